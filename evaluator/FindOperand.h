@@ -1,0 +1,12 @@
+// Operand scanning: how far the number beside an operator reaches.
+#pragma once
+
+#include <string_view>
+
+// Scans t (positions from 1) outward from the operator at p and returns the operand's bound:
+// leftward its first position (p when empty), rightward its last position (p when empty).
+int FindOperand(std::string_view t, int p, bool& percent, bool& factorial, bool leftward,
+                bool& parenthesised);
+
+bool IsNegative(double x);
+double Negate(double x);
