@@ -8,7 +8,7 @@
 // result at the start of every call (nested calls included), the angle unit at every
 // trigonometric function.
 class WindowValues {
-public:
+  public:
     virtual ~WindowValues() = default;
     virtual std::string PreviousResult() const = 0;
     virtual std::string AngleMode() const = 0;
@@ -16,13 +16,13 @@ public:
 
 // Window values that never change; for callers without a window.
 class FixedWindowValues : public WindowValues {
-public:
+  public:
     FixedWindowValues(std::string previousResult, std::string angleMode)
         : previousResult_(std::move(previousResult)), angleMode_(std::move(angleMode)) {}
     std::string PreviousResult() const override { return previousResult_; }
     std::string AngleMode() const override { return angleMode_; }
 
-private:
+  private:
     std::string previousResult_;
     std::string angleMode_;
 };

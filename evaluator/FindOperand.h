@@ -8,5 +8,10 @@
 int FindOperand(std::string_view t, int p, bool& percent, bool& factorial, bool leftward,
                 bool& parenthesised);
 
+// The percent and factorial flags of an operand text: its last character, passing over the
+// other postfix character, is "%" or "!".
+bool HasPercent(std::string_view operand);
+bool HasFactorial(std::string_view operand);
+
 bool IsNegative(double x);
 double Negate(double x);

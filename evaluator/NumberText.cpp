@@ -1,0 +1,136 @@
+// Plain numbers, the text-to-number conversion and the Number text.
+#include "NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "EvaluationFault.h"
+#include "PlainNumberScanner.h"
+
+bool IsPlainNumber(std::string_view text) {
+    PlainNumberScanner scanner;
+    for (char c : text) {
+        if (!scanner.Take(c)) {
+            return false;
+        }
+    }
+    return scanner.Complete();
+}
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// For a plain number (without its sign) that from_chars found out of range: true when its
+// magnitude is above the largest Number, false when it is below the smallest one.
+bool IsBeyondLargest(std::string_view number) {
+    std::size_t e = number.find_first_of("eE");
+    std::string_view mantissa = number.substr(0, e);
+    std::size_t point = mantissa.find('.');
+    std::string_view integer = mantissa.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? "" : mantissa.substr(point + 1);
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    // The decimal order of the first significant digit, counted so that 1 to 9 have order 1.
+    long long order =
+        integer.empty()
+            ? -static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()))
+            : static_cast<long long>(integer.size());
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view exponentText = number.substr(e + 1);
+        bool negative = exponentText.front() == '-';
+        for (char c : exponentText) {
+            if (IsDigit(c) && exponent < 1'000'000'000) {
+                exponent = exponent * 10 + (c - '0');
+            }
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return order + exponent > 0;
+}
+
+}  // namespace
+
+double ToNumber(std::string_view text) {
+    if (!IsPlainNumber(text)) {
+        throw EvaluationFault{};
+    }
+    bool negative = text.front() == '-';
+    if (text.front() == '+' || text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (IsBeyondLargest(text)) {
+            throw EvaluationFault{};
+        }
+        value = 0;  // below the smallest subnormal
+    } else if (error != std::errc{} || end != text.data() + text.size()) {
+        throw EvaluationFault{};
+    }
+    return negative ? -value : value;
+}
+
+std::string NumberText(double value) {
+    if (value == 0) {
+        return "0";
+    }
+    // Correctly rounded to 15 significant digits: "d.dddddddddddddde+XX".
+    char rounded[32];
+    auto end =
+        std::to_chars(rounded, rounded + sizeof rounded, value, std::chars_format::scientific, 14)
+            .ptr;
+    std::string_view scientific(rounded, end - rounded);
+    bool negative = scientific.front() == '-';
+    if (negative) {
+        scientific.remove_prefix(1);
+    }
+    std::size_t e = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e)) {
+        if (IsDigit(c)) {
+            digits += c;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 2, scientific.data() + scientific.size(), exponent);
+    if (scientific[e + 1] == '-') {
+        exponent = -exponent;
+    }
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent < 0) {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        } else {
+            std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= integerDigits) {
+                text += digits;
+                text.append(integerDigits - digits.size(), '0');
+            } else {
+                text += digits.substr(0, integerDigits);
+                text += '.';
+                text += digits.substr(integerDigits);
+            }
+        }
+        return text;
+    }
+    text += digits[0];
+    if (digits.size() > 1) {
+        text += '.';
+        text += digits.substr(1);
+    }
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
+    return text + exponentText;
+}

@@ -1,0 +1,359 @@
+// The working text of one evaluation call: a gap buffer with the round's searches remembered.
+#include "WorkingText.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "PlainNumberScanner.h"
+#include "SignFolding.h"
+
+namespace {
+
+struct SearchPattern {
+    std::string_view pattern;
+    bool last;       // the last occurrence is wanted, not the first
+    int firstStart;  // occurrences before this position do not count
+};
+
+constexpr std::array<SearchPattern, static_cast<std::size_t>(Search::Count)> Patterns = {{
+    {"*", false, 1},    {"/", false, 1},    {"mod", false, 1},  {"+", false, 1},
+    {"-", false, 2},    {"(", false, 1},    {"^", true, 1},     {"log(", false, 1},
+    {"ln(", false, 1},  {"exp(", false, 1}, {"sin(", false, 1}, {"asn(", false, 1},
+    {"cos(", false, 1}, {"acs(", false, 1}, {"tan(", false, 1}, {"atn(", false, 1},
+    {"sqr(", true, 1},  {"int(", false, 1}, {"abs(", false, 1},
+}};
+
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+
+// Whether a stretch pairs its parentheses among themselves, so that putting it in place of
+// another such stretch keeps a well-nested text well-nested.
+bool PairsItsParentheses(std::string_view text) {
+    int depth = 0;
+    for (char c : text) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth < 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
+}  // namespace
+
+WorkingText::WorkingText(std::string text) : buffer_(std::move(text)) {
+    gapStart_ = gapEnd_ = static_cast<int>(buffer_.size());
+    for (std::size_t s = 0; s < remembered_.size(); ++s) {
+        remembered_[s].position = Patterns[s].last ? Size() : Patterns[s].firstStart;
+    }
+}
+
+char WorkingText::At(int position) const {
+    if (position < 1 || position > Size()) {
+        return '\0';
+    }
+    int index = position - 1;
+    return buffer_[index < gapStart_ ? index : index + GapLength()];
+}
+
+std::string WorkingText::Str(int from, int count) const {
+    std::string text;
+    text.reserve(count);
+    int end = from + count;
+    int beforeGapEnd = std::min(end, gapStart_ + 1);
+    if (from < beforeGapEnd) {
+        text.append(buffer_, from - 1, beforeGapEnd - from);
+    }
+    int afterFrom = std::max(from, gapStart_ + 1);
+    if (afterFrom < end) {
+        text.append(buffer_, afterFrom - 1 + GapLength(), end - afterFrom);
+    }
+    return text;
+}
+
+bool WorkingText::IsPlainNumber(int from, int count) const {
+    PlainNumberScanner scanner;
+    for (int i = from; i < from + count; ++i) {
+        if (!scanner.Take(At(i))) {
+            return false;
+        }
+    }
+    return scanner.Complete();
+}
+
+void WorkingText::MoveGapTo(int p) {
+    int target = p - 1;
+    if (target < gapStart_) {
+        int n = gapStart_ - target;
+        std::memmove(&buffer_[gapEnd_ - n], &buffer_[target], n);
+        gapStart_ -= n;
+        gapEnd_ -= n;
+    } else if (target > gapStart_) {
+        int n = target - gapStart_;
+        std::memmove(&buffer_[gapStart_], &buffer_[gapEnd_], n);
+        gapStart_ += n;
+        gapEnd_ += n;
+    }
+}
+
+std::string_view WorkingText::Before(int p) {
+    MoveGapTo(p);
+    return {buffer_.data(), static_cast<std::size_t>(gapStart_)};
+}
+
+std::string_view WorkingText::From(int p) {
+    MoveGapTo(p);
+    return {buffer_.data() + gapEnd_, static_cast<std::size_t>(Size() - gapStart_)};
+}
+
+void WorkingText::Replace(int from, int to, std::string_view text) {
+    MoveGapTo(from);
+    int removed = to - from + 1;
+    std::string_view old(buffer_.data() + gapEnd_, static_cast<std::size_t>(removed));
+    wellNested_ = wellNested_ && PairsItsParentheses(old) && PairsItsParentheses(text);
+    gapEnd_ += removed;
+    int inserted = static_cast<int>(text.size());
+    if (GapLength() < inserted) {
+        // Grow with room to spare, so that a run of rewrites reallocates rarely.
+        int after = static_cast<int>(buffer_.size()) - gapEnd_;
+        int gap = inserted + static_cast<int>(buffer_.size()) / 2 + 64;
+        std::string grown(gapStart_ + gap + after, '\0');
+        std::memcpy(grown.data(), buffer_.data(), gapStart_);
+        std::memcpy(grown.data() + gapStart_ + gap, buffer_.data() + gapEnd_, after);
+        buffer_ = std::move(grown);
+        gapEnd_ = gapStart_ + gap;
+    }
+    std::memcpy(&buffer_[gapStart_], text.data(), text.size());
+    gapStart_ += inserted;
+
+    for (std::size_t s = 0; s < remembered_.size(); ++s) {
+        Update(static_cast<Search>(s), from, to, inserted);
+    }
+    int delta = inserted - removed;
+    if (unfoldedFrom_ <= unfoldedTo_) {
+        unfoldedTo_ = std::max(unfoldedTo_ + std::max(delta, 0), from + inserted);
+        unfoldedFrom_ = std::min(unfoldedFrom_, from - 1);
+    } else {
+        unfoldedFrom_ = from - 1;
+        unfoldedTo_ = from + inserted;
+    }
+}
+
+// Brings one remembered search up to date after positions from..to became `inserted`
+// characters. An occurrence away from the change moves with the text; new ones can only start
+// where a pattern would overlap the inserted characters.
+void WorkingText::Update(Search search, int from, int to, int inserted) {
+    const SearchPattern& p = Patterns[static_cast<std::size_t>(search)];
+    Remembered& r = remembered_[static_cast<std::size_t>(search)];
+    const int length = static_cast<int>(p.pattern.size());
+    const int delta = inserted - (to - from + 1);
+    int windowFirst = std::max(p.firstStart, from - length + 1);
+    int windowLast = from + inserted - 1;
+    if (from < p.firstStart) {
+        // Characters that moved across the first counted position.
+        windowLast = std::max(windowLast, p.firstStart + std::max(delta, 0));
+    }
+
+    if (!r.known) {
+        // A bound, not an answer: widen it over everything the change could have touched.
+        int x = r.position;
+        if (p.last) {
+            x = x > to ? x + delta : (x >= from ? from - 1 : x);
+            r.position = std::max(x, windowLast);
+        } else {
+            x = x > to ? x + delta : (x >= from ? from : x);
+            r.position = std::max(p.firstStart, std::min(x, windowFirst));
+        }
+        return;
+    }
+    bool untouched = r.position == 0 || r.position + length - 1 < from || r.position > to;
+    if (!untouched) {
+        r.known = false;
+        r.position = p.last ? windowLast : windowFirst;
+        return;
+    }
+    if (r.position != 0) {
+        r.position = r.position > to ? r.position + delta : r.position;
+        if (r.position < p.firstStart) {
+            r.known = false;
+            r.position = p.firstStart;
+            return;
+        }
+    }
+    int created = p.last ? FindLast(p.pattern, windowLast, windowFirst)
+                         : Find(p.pattern, windowFirst, windowLast);
+    if (created != 0 &&
+        (r.position == 0 || (p.last ? created > r.position : created < r.position))) {
+        r.position = created;
+    }
+}
+
+int WorkingText::Where(Search search) {
+    const SearchPattern& p = Patterns[static_cast<std::size_t>(search)];
+    Remembered& r = remembered_[static_cast<std::size_t>(search)];
+    if (!r.known) {
+        r.position = p.last ? FindLast(p.pattern, std::min(r.position, Size()), p.firstStart)
+                            : Find(p.pattern, std::max(r.position, p.firstStart));
+        r.known = true;
+    }
+    return r.position;
+}
+
+int WorkingText::Find(std::string_view pattern, int from, int lastStart) const {
+    const int length = static_cast<int>(pattern.size());
+    from = std::max(from, 1);
+    lastStart = std::min(lastStart, Size() - length + 1);
+    if (from > lastStart) {
+        return 0;
+    }
+    // Wholly before the gap.
+    std::string_view before(buffer_.data(), static_cast<std::size_t>(gapStart_));
+    if (from - 1 < gapStart_) {
+        std::size_t at = before.find(pattern, from - 1);
+        if (at != std::string_view::npos) {
+            int position = static_cast<int>(at) + 1;
+            return position <= lastStart ? position : 0;
+        }
+    }
+    // Across the gap.
+    for (int position = std::max(from, gapStart_ - length + 2); position <= gapStart_; ++position) {
+        if (position > lastStart) {
+            return 0;
+        }
+        int k = 0;
+        while (k < length && At(position + k) == pattern[k]) {
+            ++k;
+        }
+        if (k == length) {
+            return position;
+        }
+    }
+    // Wholly after the gap.
+    std::string_view after(buffer_.data() + gapEnd_, static_cast<std::size_t>(Size() - gapStart_));
+    std::size_t at =
+        after.find(pattern, static_cast<std::size_t>(std::max(from - 1 - gapStart_, 0)));
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    int position = gapStart_ + static_cast<int>(at) + 1;
+    return position <= lastStart ? position : 0;
+}
+
+int WorkingText::FindLast(std::string_view pattern, int atOrBefore, int firstStart) const {
+    const int length = static_cast<int>(pattern.size());
+    firstStart = std::max(firstStart, 1);
+    atOrBefore = std::min(atOrBefore, Size() - length + 1);
+    if (atOrBefore < firstStart) {
+        return 0;
+    }
+    // Wholly after the gap.
+    if (atOrBefore > gapStart_) {
+        std::string_view after(buffer_.data() + gapEnd_,
+                               static_cast<std::size_t>(Size() - gapStart_));
+        std::size_t at = after.rfind(pattern, static_cast<std::size_t>(atOrBefore - 1 - gapStart_));
+        if (at != std::string_view::npos) {
+            int position = gapStart_ + static_cast<int>(at) + 1;
+            return position >= firstStart ? position : 0;
+        }
+    }
+    // Across the gap.
+    for (int position = std::min(atOrBefore, gapStart_); position >= gapStart_ - length + 2;
+         --position) {
+        if (position < firstStart) {
+            return 0;
+        }
+        int k = 0;
+        while (k < length && At(position + k) == pattern[k]) {
+            ++k;
+        }
+        if (k == length) {
+            return position;
+        }
+    }
+    // Wholly before the gap.
+    int lastBefore = std::min(atOrBefore, gapStart_ - length + 1);
+    if (lastBefore < firstStart) {
+        return 0;
+    }
+    std::string_view before(buffer_.data(), static_cast<std::size_t>(gapStart_));
+    std::size_t at = before.rfind(pattern, static_cast<std::size_t>(lastBefore - 1));
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    int position = static_cast<int>(at) + 1;
+    return position >= firstStart ? position : 0;
+}
+
+void WorkingText::FoldSigns() {
+    int from = 1;
+    int to = Size();
+    if (!foldAll_) {
+        if (unfoldedFrom_ > unfoldedTo_) {
+            return;
+        }
+        from = std::max(unfoldedFrom_, 1);
+        to = std::min(unfoldedTo_, Size());
+    }
+    while (from > 1 && IsSign(At(from - 1))) {
+        --from;
+    }
+    for (int i = from; i <= to;) {
+        if (!IsSign(At(i))) {
+            ++i;
+            continue;
+        }
+        int start = i;
+        while (IsSign(At(i))) {
+            ++i;
+        }
+        if (i - start < 2) {
+            continue;
+        }
+        std::string folded = FoldSignRun(Str(start, i - start), start == 1);
+        int delta = static_cast<int>(folded.size()) - (i - start);
+        Replace(start, i - 1, folded);
+        i += delta;
+        to += delta;
+    }
+    foldAll_ = false;
+    unfoldedFrom_ = 0;
+    unfoldedTo_ = -1;
+}
+
+bool WorkingText::ParenthesesPair() {
+    if (wellNested_) {
+        return true;
+    }
+    if (Where(Search::Open) == 0 && Find(")", 1) == 0) {
+        wellNested_ = true;
+        return true;
+    }
+    int depth = 0;
+    for (int i = 1; i <= Size(); ++i) {
+        char c = At(i);
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth == 0) {
+                return false;
+            }
+            --depth;
+        }
+    }
+    wellNested_ = depth == 0;
+    return true;
+}
+
+int WorkingText::Partner(int open) const {
+    int depth = 0;
+    for (int i = open; i <= Size(); ++i) {
+        char c = At(i);
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            return i;
+        }
+    }
+    return 0;
+}

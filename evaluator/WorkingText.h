@@ -1,0 +1,89 @@
+// The working text of one evaluation call. Every reduction round looks for the next thing to
+// rewrite and rewrites a short stretch of it; on a long text (a pasted column of 10,000 numbers)
+// neither may cost the whole text each round. So the text lives in a gap buffer, and the
+// searches every round makes are remembered and brought up to date by each rewrite.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The searches that a round makes, with their patterns.
+enum class Search {
+    Times,   // first "*"
+    Divide,  // first "/"
+    Mod,     // first "mod"
+    Plus,    // first "+"
+    Minus,   // first "-" from position 2 on: a "-" in first place is a sign
+    Open,    // first "("
+    Power,   // last "^"
+    // The function names, in their order.
+    Log,
+    Ln,
+    Exp,
+    Sin,
+    Asn,
+    Cos,
+    Acs,
+    Tan,
+    Atn,
+    Sqr,  // last "sqr("
+    Int,
+    Abs,
+    Count
+};
+
+class WorkingText {
+  public:
+    explicit WorkingText(std::string text);
+
+    int Size() const { return static_cast<int>(buffer_.size()) - GapLength(); }
+    // The character at a position counted from 1; '\0' outside the text.
+    char At(int position) const;
+    std::string Str() const { return Str(1, Size()); }
+    std::string Str(int from, int count) const;
+    bool IsPlainNumber() const { return IsPlainNumber(1, Size()); }
+    bool IsPlainNumber(int from, int count) const;
+
+    // Replaces the positions from..to (to = from - 1 only inserts) with the text.
+    void Replace(int from, int to, std::string_view text);
+
+    // The text before position p and the text from p on, each as one piece.
+    std::string_view Before(int p);
+    std::string_view From(int p);
+
+    // The first position from `from` on (the last one at or before `atOrBefore`) where the
+    // pattern starts, 0 for none; only starts up to `lastStart` (from `firstStart`) count.
+    int Find(std::string_view pattern, int from, int lastStart) const;
+    int Find(std::string_view pattern, int from) const { return Find(pattern, from, Size()); }
+    int FindLast(std::string_view pattern, int atOrBefore, int firstStart) const;
+
+    // The answer of one of the round's searches, 0 for none.
+    int Where(Search search);
+
+    // Folds every run of "+" and "-" that has not been folded since the text last changed.
+    void FoldSigns();
+    // False when a ")" has no unmatched "(" before it.
+    bool ParenthesesPair();
+    // The ")" that closes the "(" at `open`, 0 for none.
+    int Partner(int open) const;
+
+  private:
+    struct Remembered {
+        bool known = false;  // false: the answer lies at or after (at or before) `position`
+        int position = 1;    // the answer when known, 0 for none
+    };
+
+    int GapLength() const { return gapEnd_ - gapStart_; }
+    void MoveGapTo(int p);
+    void Update(Search search, int from, int to, int inserted);
+
+    std::string buffer_;
+    int gapStart_ = 0;  // index of the gap's first byte = number of characters before it
+    int gapEnd_ = 0;    // index of the first character after the gap
+    std::array<Remembered, static_cast<std::size_t>(Search::Count)> remembered_{};
+    bool foldAll_ = true;   // no run has been folded yet
+    int unfoldedFrom_ = 0;  // the stretch changed since the last folding; empty when from > to
+    int unfoldedTo_ = -1;
+    bool wellNested_ = false;  // known to pair every "(" with a ")" in order
+};
