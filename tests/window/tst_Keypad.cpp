@@ -1,0 +1,264 @@
+// The input side of the main window: every keypad button's text, wherever the caret stands,
+// "Bksp", "Clear", "2 decimals", Enter, the insert operations and the angle unit.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "WindowTestSupport.h"
+
+namespace {
+
+// Moves the caret as the user would: Home, then Right count times.
+void CaretAt(QLineEdit* box, int count) {
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(box, Qt::Key_Right);
+    }
+}
+
+void VerifyFocusAtEnd(const frmMain& w) {
+    QLineEdit* input = Input(w);
+    QVERIFY(input->hasFocus());
+    QCOMPARE(input->cursorPosition(), input->text().size());
+    QVERIFY(!input->hasSelectedText());
+}
+
+}  // namespace
+
+class KeypadTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keypad_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("appended");
+        const char* keys[][2] = {
+            {"cmdNum0", "0"},          {"cmdNum1", "1"},      {"cmdNum2", "2"},
+            {"cmdNum3", "3"},          {"cmdNum4", "4"},      {"cmdNum5", "5"},
+            {"cmdNum6", "6"},          {"cmdNum7", "7"},      {"cmdNum8", "8"},
+            {"cmdNum9", "9"},          {"cmdDecPoint", "."},  {"cmdPlus", "+"},
+            {"cmdMinusOrNeg", "-"},    {"cmdTimes", "*"},     {"cmdDividedBy", "/"},
+            {"cmdOpenPar", "("},       {"cmdClosedPar", ")"}, {"cmdPercent", "%"},
+            {"cmdPi", "Pi"},           {"cmdSqr", "Sqr("},    {"cmdRecip", "1/("},
+            {"cmdLog", "Log("},        {"cmdLn", "Ln("},      {"cmdInt", "Int("},
+            {"cmdRound", ">RoundTo("},
+        };
+        for (const auto& key : keys) {
+            QTest::newRow(key[0]) << key[0] << key[1];
+        }
+    }
+    // Appended at the end whatever the caret, then the caret stands after the last character.
+    void keypad() {
+        QFETCH(QString, button);
+        QFETCH(QString, appended);
+        auto w = StartedWindow();
+        Type(Input(*w), "12");
+        CaretAt(Input(*w), 0);
+        Click(*w, button.toLatin1());
+        QCOMPARE(Input(*w)->text(), "12" + appended);
+        VerifyFocusAtEnd(*w);
+    }
+
+    void keypadReplacesNoSelection() {
+        auto w = StartedWindow();
+        Type(Input(*w), "12+34");
+        QTest::keyClick(Input(*w), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(Input(*w), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(Input(*w)->selectedText(), QString("34"));
+        Click(*w, "cmdNum5");
+        QCOMPARE(Input(*w)->text(), QString("12+345"));
+        VerifyFocusAtEnd(*w);
+    }
+
+    void keypadTakesFocusBack() {
+        auto w = StartedWindow();
+        Type(Input(*w), "1");
+        QTest::mouseClick(Total(*w), Qt::LeftButton);
+        QVERIFY(Total(*w)->hasFocus());
+        Click(*w, "cmdNum7");
+        QCOMPARE(Input(*w)->text(), QString("17"));
+        VerifyFocusAtEnd(*w);
+    }
+
+    // The hidden "> Frac" button cannot be clicked by a user; its handler still appends.
+    void toFraction() {
+        auto w = StartedWindow();
+        Type(Input(*w), "0.75");
+        Find<QPushButton>(*w, "cmdToFraction")->click();
+        QCOMPARE(Input(*w)->text(), QString("0.75>Frac"));
+        VerifyFocusAtEnd(*w);
+    }
+
+    void backspace_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a key text loses one character") << "Sqr(" << 4 << "Sqr";
+        QTest::newRow("the last character, not the one at the caret") << "123" << 1 << "12";
+        QTest::newRow("empty input") << "" << 0 << "";
+    }
+    void backspace() {
+        QFETCH(QString, typed);
+        QFETCH(int, caret);
+        QFETCH(QString, left);
+        auto w = StartedWindow();
+        Type(Input(*w), typed);
+        CaretAt(Input(*w), caret);
+        QTest::mouseClick(Total(*w), Qt::LeftButton);
+        Click(*w, "cmdBackspace");
+        QCOMPARE(Input(*w)->text(), left);
+        VerifyFocusAtEnd(*w);
+    }
+
+    // The keyboard's Backspace key edits at the caret, unlike "Bksp".
+    void backspaceKey() {
+        auto w = StartedWindow();
+        Type(Input(*w), "123");
+        CaretAt(Input(*w), 1);
+        QTest::keyClick(Input(*w), Qt::Key_Backspace);
+        QCOMPARE(Input(*w)->text(), QString("23"));
+        QCOMPARE(Input(*w)->cursorPosition(), 0);
+    }
+
+    void clear_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("unticked") << false;
+    }
+    // Everything but the decimals option and its pattern is emptied; "ans" is 0 afterwards.
+    void clear() {
+        QFETCH(bool, ticked);
+        auto w = StartedWindow();
+        auto* check = Find<QCheckBox>(*w, "Check1");
+        if (!ticked) {
+            QTest::mouseClick(check, Qt::LeftButton);
+        }
+        Type(Input(*w), "2+3");
+        Click(*w, "cmdEquals");
+        Click(*w, "Command3");
+        Type(Input(*w), "7");
+        const QString pattern = Find<QLineEdit>(*w, "txtdec")->text();
+        QCOMPARE(pattern, ticked ? QString("0.00") : QString());
+        Click(*w, "cmdClear");
+        QVERIFY(Input(*w)->text().isEmpty());
+        QVERIFY(Output(*w)->text().isEmpty());
+        QVERIFY(Total(*w)->text().isEmpty());
+        QVERIFY(History(*w).isEmpty());
+        QCOMPARE(Find<QLabel>(*w, "lblDRG")->text(), QString("DEG"));
+        QCOMPARE(check->isChecked(), ticked);
+        QCOMPARE(Find<QLineEdit>(*w, "txtdec")->text(), pattern);
+        VerifyFocusAtEnd(*w);
+        Type(Input(*w), "ans");
+        Click(*w, "cmdEquals");
+        QCOMPARE(Output(*w)->text(), ticked ? QString("0.00") : QString("0"));
+    }
+
+    // The box changes its tick by itself; the focus goes back without moving the caret.
+    void decimalsOption() {
+        auto w = StartedWindow();
+        auto* check = Find<QCheckBox>(*w, "Check1");
+        Type(Input(*w), "123");
+        CaretAt(Input(*w), 1);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(!check->isChecked());
+        QVERIFY(Input(*w)->hasFocus());
+        QCOMPARE(Input(*w)->cursorPosition(), 1);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(check->isChecked());
+    }
+
+    void enter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("history");
+        QTest::newRow("empty input: nothing") << "" << Qt::Key_Return << "";
+        QTest::newRow("Return evaluates")
+            << "2+3" << Qt::Key_Return << "2+3\r\n=\r\n5.00\r\n****************\r\n";
+        QTest::newRow("keypad Enter evaluates")
+            << "2+3" << Qt::Key_Enter << "2+3\r\n=\r\n5.00\r\n****************\r\n";
+        QTest::newRow("a blank is evaluated")
+            << " " << Qt::Key_Return << " \r\n=\r\nError\r\n****************\r\n";
+    }
+    // Enter never reaches the box: it evaluates a non-empty input and inserts nothing.
+    void enter() {
+        QFETCH(QString, typed);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, history);
+        auto w = StartedWindow();
+        Type(Input(*w), typed);
+        QTest::keyClick(Input(*w), key);
+        QCOMPARE(History(*w), history);
+        QVERIFY(Input(*w)->text().isEmpty());
+        VerifyFocusAtEnd(*w);
+    }
+
+    // Other keys edit at the caret as the box does by itself.
+    void typingAtTheCaret() {
+        auto w = StartedWindow();
+        Type(Input(*w), "13");
+        CaretAt(Input(*w), 1);
+        QTest::keyClicks(Input(*w), "2");
+        QCOMPARE(Input(*w)->text(), QString("123"));
+        QCOMPARE(Input(*w)->cursorPosition(), 2);
+    }
+
+    void insertOperations_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("appended");
+        const char* texts[] = {"Acs(", "Asn(", "Atn(",  "Cos(", "Exp(", "Sin(", "Tan(", "^(",
+                               "^2",   "^-1",  "^(1/(", "Ans",  "E+",   "E-",   "!",    " Mod "};
+        for (int i = 0; i < 16; ++i) {
+            QTest::newRow(texts[i]) << i << texts[i];
+        }
+    }
+    void insertOperations() {
+        QFETCH(int, operation);
+        QFETCH(QString, appended);
+        static void (frmMain::*const operations[])() = {
+            &frmMain::InsertAcs,          &frmMain::InsertAsn,
+            &frmMain::InsertAtn,          &frmMain::InsertCos,
+            &frmMain::InsertExp,          &frmMain::InsertSin,
+            &frmMain::InsertTan,          &frmMain::InsertPowerOf,
+            &frmMain::InsertSquare,       &frmMain::InsertReciprocalPower,
+            &frmMain::InsertRoot,         &frmMain::InsertAns,
+            &frmMain::InsertExponentPlus, &frmMain::InsertExponentMinus,
+            &frmMain::InsertFactorial,    &frmMain::InsertMod,
+        };
+        auto w = StartedWindow();
+        Type(Input(*w), "2");
+        CaretAt(Input(*w), 0);
+        (w.get()->*operations[operation])();
+        QCOMPARE(Input(*w)->text(), "2" + appended);
+        VerifyFocusAtEnd(*w);
+    }
+
+    void cycleAngleMode_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("DEG") << "DEG"
+                             << "RAD";
+        QTest::newRow("RAD") << "RAD"
+                             << "GRAD";
+        QTest::newRow("GRAD") << "GRAD"
+                              << "DEG";
+        QTest::newRow("other letter case") << "deg"
+                                           << "deg";
+        QTest::newRow("other text") << "x"
+                                    << "x";
+    }
+    void cycleAngleMode() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        auto w = StartedWindow();
+        auto* angleMode = Find<QLabel>(*w, "lblDRG");
+        angleMode->setText(before);
+        Type(Input(*w), "12");
+        CaretAt(Input(*w), 0);
+        w->CycleAngleMode();
+        QCOMPARE(angleMode->text(), after);
+        VerifyFocusAtEnd(*w);
+    }
+};
+
+QTEST_MAIN(KeypadTest)
+#include "tst_Keypad.moc"
