@@ -33,10 +33,7 @@ Files FolderContents(const QString& folder) {
     return files;
 }
 
-const QByteArray MainProgram(
-    "shipped main program\0\x7f"
-    "ELF",
-    25);
+const QByteArray MainProgram = QByteArray::fromHex("7f454c4602010100") + "shipped main program";
 const QByteArray OlderMainProgram("main program put there before");
 
 enum class Component { Recording, Absent, WithoutEntry };
@@ -87,8 +84,11 @@ Run RunSetup(const ShipFolder& folder, const QString& action, bool unprivileged 
     setup.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (unprivileged && geteuid() == 0) {
         const passwd* nobody = getpwnam("nobody");
-        const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
-        const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
+        if (nobody == nullptr) {
+            return Run{{"cannot run as an unprivileged user"}, false};
+        }
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
         setup.setChildProcessModifier([uid, gid] {
             if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) {
                 _exit(77);
