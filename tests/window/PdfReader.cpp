@@ -1,0 +1,68 @@
+// Runs pdfinfo and pdftotext on a printed file and parses what they write.
+#include "PdfReader.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Info(const QString& file, const QString& key) {
+    const QRegularExpression line("^" + key + ":\\s*(.*)$", QRegularExpression::MultilineOption);
+    return line.match(Run("pdfinfo", {file})).captured(1).trimmed();
+}
+
+}  // namespace
+
+int PdfPageCount(const QString& file) {
+    bool ok = false;
+    const int pages = Info(file, "Pages").toInt(&ok);
+    return ok ? pages : -1;
+}
+
+QSizeF PdfPageSize(const QString& file) {
+    const QRegularExpression size("([0-9.]+) x ([0-9.]+) pts");
+    const auto match = size.match(Info(file, "Page size"));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+QStringList PdfPageLines(const QString& file, int page) {
+    const QString text =
+        Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), file, "-"});
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed().remove(u'\f');
+        if (!trimmed.isEmpty()) {
+            lines << trimmed;
+        }
+    }
+    return lines;
+}
+
+QList<PdfWord> PdfPageWords(const QString& file, int page) {
+    QXmlStreamReader xml(Run("pdftotext", {"-bbox", "-f", QString::number(page), "-l",
+                                           QString::number(page), file, "-"}));
+    QList<PdfWord> words;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"word") {
+            const auto attributes = xml.attributes();
+            const QPointF topLeft(attributes.value("xMin").toDouble(),
+                                  attributes.value("yMin").toDouble());
+            const QPointF bottomRight(attributes.value("xMax").toDouble(),
+                                      attributes.value("yMax").toDouble());
+            words << PdfWord{xml.readElementText(), QRectF(topLeft, bottomRight)};
+        }
+    }
+    return words;
+}

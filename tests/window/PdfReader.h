@@ -1,0 +1,21 @@
+// Reads printed PDF files back with poppler's command-line tools: page count, text, word boxes.
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+struct PdfWord {
+    QString text;
+    QRectF box;  // points, from the top left corner of the sheet
+};
+
+// The number of pages, or -1 when the file is no PDF.
+int PdfPageCount(const QString& file);
+// The size of the first page's sheet, in points.
+QSizeF PdfPageSize(const QString& file);
+// The text lines of one page (counted from 1), in reading order, blank lines left out.
+QStringList PdfPageLines(const QString& file, int page);
+// The words of one page with their boxes.
+QList<PdfWord> PdfPageWords(const QString& file, int page);
