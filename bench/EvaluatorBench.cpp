@@ -3,20 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <string_view>
 
 #include "Evaluator.h"
+#include "RepeatedText.h"
 
 namespace {
-
-std::string Repeated(std::string_view piece, std::size_t times) {
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
 
 void Evaluate(benchmark::State& state, const std::string& expression) {
     const FixedWindowValues window("", "DEG");

@@ -8,20 +8,12 @@
 
 #include "Evaluator.h"
 #include "NumberText.h"
+#include "RepeatedText.h"
 
 namespace {
 
 std::string Evaluate(std::string_view expression) {
     return EvaluateExpression(expression, FixedWindowValues("5", "DEG"));
-}
-
-std::string Repeated(std::string_view piece, std::size_t times) {
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
 }
 
 bool IsFractionText(std::string_view text) {
