@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,13 +40,21 @@ QSizeF PdfPageSize(const QString& file) {
 }
 
 QStringList PdfPageLines(const QString& file, int page) {
-    const QString text =
-        Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), file, "-"});
+    // Words on one baseline make a line; pdftotext's own reading order joins lines that only
+    // stand close.
+    QList<PdfWord> words = PdfPageWords(file, page);
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.box.bottom() < b.box.bottom() - 0.5 ||
+               (std::abs(a.box.bottom() - b.box.bottom()) <= 0.5 && a.box.left() < b.box.left());
+    });
     QStringList lines;
-    for (const QString& line : text.split(u'\n')) {
-        const QString trimmed = line.trimmed().remove(u'\f');
-        if (!trimmed.isEmpty()) {
-            lines << trimmed;
+    double baseline = -1;
+    for (const PdfWord& word : words) {
+        if (lines.isEmpty() || std::abs(word.box.bottom() - baseline) > 0.5) {
+            lines << word.text;
+            baseline = word.box.bottom();
+        } else {
+            lines.last() += " " + word.text;
         }
     }
     return lines;

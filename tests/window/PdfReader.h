@@ -15,7 +15,8 @@ struct PdfWord {
 int PdfPageCount(const QString& file);
 // The size of the first page's sheet, in points.
 QSizeF PdfPageSize(const QString& file);
-// The text lines of one page (counted from 1), in reading order, blank lines left out.
+// The text lines of one page (counted from 1), top to bottom, words joined by one blank;
+// blank lines left out.
 QStringList PdfPageLines(const QString& file, int page);
 // The words of one page with their boxes.
 QList<PdfWord> PdfPageWords(const QString& file, int page);
