@@ -3,7 +3,6 @@
 #include "FindOperand.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace {
@@ -28,7 +27,11 @@ int FindOperand(std::string_view t, int p, bool& percent, bool& factorial, bool 
                 bool& parenthesised) {
     const int length = static_cast<int>(t.size());
     auto ch = [&](int k) -> char {
-        return k >= 1 && k <= length ? static_cast<char>(std::toupper(t[k - 1])) : '\0';
+        if (k < 1 || k > length) {
+            return '\0';
+        }
+        char c = t[k - 1];
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     };
     const int step = leftward ? -1 : 1;
     percent = factorial = parenthesised = false;

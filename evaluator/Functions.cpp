@@ -68,6 +68,9 @@ double Apply(Search name, double x, const WindowValues& window) {
 }  // namespace
 
 bool ApplyFunction(WorkingText& t, const WindowValues& window, int depth) {
+    if (t.Where(Search::Open) == 0) {
+        return false;  // every name ends in "("
+    }
     for (std::size_t i = 0; i < FunctionNames.size(); ++i) {
         auto name = static_cast<Search>(static_cast<int>(Search::Log) + static_cast<int>(i));
         int p = t.Where(name);

@@ -36,8 +36,11 @@ std::string LowerCaseWithoutBlanks(std::string_view expression) {
 
 // "pi" becomes the Pi text, with a "*" against a value on either side: 2pi is 2 times pi.
 std::string ReplacePi(const std::string& text) {
-    std::string piText = NumberText(MoreMath::Pi());
-    std::replace(piText.begin(), piText.end(), ',', '.');
+    static const std::string piText = [] {
+        std::string text = NumberText(MoreMath::Pi());
+        std::replace(text.begin(), text.end(), ',', '.');
+        return text;
+    }();
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -58,7 +61,12 @@ std::string ReplacePi(const std::string& text) {
 }
 
 std::string ReplaceAns(const std::string& text, std::string_view previousResult) {
-    std::string answerText = previousResult.empty() ? "0" : "(" + std::string(previousResult) + ")";
+    std::string answerText = "0";
+    if (!previousResult.empty()) {
+        answerText = '(';
+        answerText += previousResult;
+        answerText += ')';
+    }
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -77,9 +85,12 @@ std::string InsertProductsBeforeFunctions(const std::string& text) {
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        auto name =
-            std::find_if(FunctionNames.begin(), FunctionNames.end(),
-                         [&](std::string_view n) { return text.compare(i, n.size(), n) == 0; });
+        auto name = FunctionNames.end();
+        if (text[i] >= 'a' && text[i] <= 'z') {
+            name =
+                std::find_if(FunctionNames.begin(), FunctionNames.end(),
+                             [&](std::string_view n) { return text.compare(i, n.size(), n) == 0; });
+        }
         if (name == FunctionNames.end()) {
             result += text[i++];
             continue;

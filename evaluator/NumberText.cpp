@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "EvaluationFault.h"
 #include "PlainNumberScanner.h"
@@ -75,37 +77,46 @@ double ToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string NumberText(double value) {
-    if (value == 0) {
-        return "0";
+namespace {
+
+// The significant digits of the value rounded to 15 of them, without trailing zeros, and the
+// decimal exponent of the first one.
+void RoundedDigits(double magnitude, std::string& digits, int& exponent) {
+    char text[40];
+    // The shortest text that reads back as the value is its rounding to 15 digits whenever it
+    // has no more than 15: the value lies within half a unit of its last bit from that text.
+    char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+    char* e = std::find(text, end, 'e');
+    if (e - text > 16 || magnitude < std::numeric_limits<double>::min()) {
+        // More than 15 digits, or a subnormal, whose last bit is wider than the 15th digit.
+        end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14)
+                  .ptr;
+        e = std::find(text, end, 'e');
     }
-    // Correctly rounded to 15 significant digits: "d.dddddddddddddde+XX".
-    char rounded[32];
-    auto end =
-        std::to_chars(rounded, rounded + sizeof rounded, value, std::chars_format::scientific, 14)
-            .ptr;
-    std::string_view scientific(rounded, end - rounded);
-    bool negative = scientific.front() == '-';
-    if (negative) {
-        scientific.remove_prefix(1);
-    }
-    std::size_t e = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, e)) {
-        if (IsDigit(c)) {
-            digits += c;
+    digits.clear();
+    for (char* c = text; c < e; ++c) {
+        if (*c != '.') {
+            digits += *c;
         }
     }
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 2, scientific.data() + scientific.size(), exponent);
-    if (scientific[e + 1] == '-') {
-        exponent = -exponent;
-    }
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+}
 
-    std::string text = negative ? "-" : "";
+}  // namespace
+
+std::string NumberText(double value) {
+    if (value == 0) {
+        return "0";
+    }
+    std::string digits;
+    int exponent = 0;
+    RoundedDigits(std::fabs(value), digits, exponent);
+
+    std::string text = value < 0 ? "-" : "";
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
             text += "0.";

@@ -23,6 +23,30 @@ constexpr std::array<SearchPattern, static_cast<std::size_t>(Search::Count)> Pat
     {"sqr(", true, 1},  {"int(", false, 1}, {"abs(", false, 1},
 }};
 
+WorkingText::CharacterSet CharactersOf(std::string_view text) {
+    WorkingText::CharacterSet set;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 128) {
+            set.set(static_cast<unsigned char>(c));
+        }
+    }
+    return set;
+}
+
+const std::array<WorkingText::CharacterSet, Patterns.size()>& PatternCharacters() {
+    static const auto sets = [] {
+        std::array<WorkingText::CharacterSet, Patterns.size()> result;
+        for (std::size_t s = 0; s < Patterns.size(); ++s) {
+            result[s] = CharactersOf(Patterns[s].pattern);
+        }
+        return result;
+    }();
+    return sets;
+}
+
+// Below this size searching again costs less than keeping the answers up to date.
+constexpr int ShortText = 64;
+
 bool IsSign(char c) {
     return c == '+' || c == '-';
 }
@@ -44,8 +68,12 @@ bool PairsItsParentheses(std::string_view text) {
 
 WorkingText::WorkingText(std::string text) : buffer_(std::move(text)) {
     gapStart_ = gapEnd_ = static_cast<int>(buffer_.size());
+    Forget();
+}
+
+void WorkingText::Forget() {
     for (std::size_t s = 0; s < remembered_.size(); ++s) {
-        remembered_[s].position = Patterns[s].last ? Size() : Patterns[s].firstStart;
+        remembered_[s] = {false, Patterns[s].last ? Size() : Patterns[s].firstStart};
     }
 }
 
@@ -127,8 +155,13 @@ void WorkingText::Replace(int from, int to, std::string_view text) {
     std::memcpy(&buffer_[gapStart_], text.data(), text.size());
     gapStart_ += inserted;
 
-    for (std::size_t s = 0; s < remembered_.size(); ++s) {
-        Update(static_cast<Search>(s), from, to, inserted);
+    if (Size() < ShortText) {
+        Forget();
+    } else {
+        const CharacterSet insertedCharacters = CharactersOf(text);
+        for (std::size_t s = 0; s < remembered_.size(); ++s) {
+            Update(static_cast<Search>(s), from, to, inserted, insertedCharacters);
+        }
     }
     int delta = inserted - removed;
     if (unfoldedFrom_ <= unfoldedTo_) {
@@ -143,7 +176,8 @@ void WorkingText::Replace(int from, int to, std::string_view text) {
 // Brings one remembered search up to date after positions from..to became `inserted`
 // characters. An occurrence away from the change moves with the text; new ones can only start
 // where a pattern would overlap the inserted characters.
-void WorkingText::Update(Search search, int from, int to, int inserted) {
+void WorkingText::Update(Search search, int from, int to, int inserted,
+                         CharacterSet insertedCharacters) {
     const SearchPattern& p = Patterns[static_cast<std::size_t>(search)];
     Remembered& r = remembered_[static_cast<std::size_t>(search)];
     const int length = static_cast<int>(p.pattern.size());
@@ -181,6 +215,14 @@ void WorkingText::Update(Search search, int from, int to, int inserted) {
             return;
         }
     }
+    // An occurrence that overlaps inserted characters shares one of them with the pattern.
+    bool mayCreate =
+        inserted == 0 ||
+        (insertedCharacters & PatternCharacters()[static_cast<std::size_t>(search)]).any() ||
+        from < p.firstStart;
+    if (!mayCreate) {
+        return;
+    }
     int created = p.last ? FindLast(p.pattern, windowLast, windowFirst)
                          : Find(p.pattern, windowFirst, windowLast);
     if (created != 0 &&
@@ -207,37 +249,29 @@ int WorkingText::Find(std::string_view pattern, int from, int lastStart) const {
     if (from > lastStart) {
         return 0;
     }
-    // Wholly before the gap.
-    std::string_view before(buffer_.data(), static_cast<std::size_t>(gapStart_));
-    if (from - 1 < gapStart_) {
-        std::size_t at = before.find(pattern, from - 1);
-        if (at != std::string_view::npos) {
-            int position = static_cast<int>(at) + 1;
-            return position <= lastStart ? position : 0;
-        }
-    }
-    // Across the gap.
-    for (int position = std::max(from, gapStart_ - length + 2); position <= gapStart_; ++position) {
-        if (position > lastStart) {
+    // Searches one piece of the buffer; `offset` is the position of its first character minus 1.
+    auto search = [&](int offset, int pieceFirst, int pieceLast) {
+        int first = std::max(from, pieceFirst);
+        int last = std::min(lastStart, pieceLast);
+        if (first > last) {
             return 0;
         }
-        int k = 0;
-        while (k < length && At(position + k) == pattern[k]) {
-            ++k;
-        }
-        if (k == length) {
+        std::string_view piece(buffer_.data() + (offset < gapStart_ ? 0 : GapLength()) + first - 1,
+                               static_cast<std::size_t>(last - first + length));
+        std::size_t at = piece.find(pattern);
+        return at == std::string_view::npos ? 0 : first + static_cast<int>(at);
+    };
+    // Starts wholly before the gap, across it, wholly after it.
+    if (int position = search(0, 1, gapStart_ - length + 1); position != 0) {
+        return position;
+    }
+    for (int position = std::max(from, gapStart_ - length + 2);
+         position <= std::min(gapStart_, lastStart); ++position) {
+        if (Matches(pattern, position)) {
             return position;
         }
     }
-    // Wholly after the gap.
-    std::string_view after(buffer_.data() + gapEnd_, static_cast<std::size_t>(Size() - gapStart_));
-    std::size_t at =
-        after.find(pattern, static_cast<std::size_t>(std::max(from - 1 - gapStart_, 0)));
-    if (at == std::string_view::npos) {
-        return 0;
-    }
-    int position = gapStart_ + static_cast<int>(at) + 1;
-    return position <= lastStart ? position : 0;
+    return search(gapStart_, gapStart_ + 1, Size() - length + 1);
 }
 
 int WorkingText::FindLast(std::string_view pattern, int atOrBefore, int firstStart) const {
@@ -247,42 +281,36 @@ int WorkingText::FindLast(std::string_view pattern, int atOrBefore, int firstSta
     if (atOrBefore < firstStart) {
         return 0;
     }
-    // Wholly after the gap.
-    if (atOrBefore > gapStart_) {
-        std::string_view after(buffer_.data() + gapEnd_,
-                               static_cast<std::size_t>(Size() - gapStart_));
-        std::size_t at = after.rfind(pattern, static_cast<std::size_t>(atOrBefore - 1 - gapStart_));
-        if (at != std::string_view::npos) {
-            int position = gapStart_ + static_cast<int>(at) + 1;
-            return position >= firstStart ? position : 0;
-        }
-    }
-    // Across the gap.
-    for (int position = std::min(atOrBefore, gapStart_); position >= gapStart_ - length + 2;
-         --position) {
-        if (position < firstStart) {
+    auto search = [&](int offset, int pieceFirst, int pieceLast) {
+        int first = std::max(firstStart, pieceFirst);
+        int last = std::min(atOrBefore, pieceLast);
+        if (first > last) {
             return 0;
         }
-        int k = 0;
-        while (k < length && At(position + k) == pattern[k]) {
-            ++k;
-        }
-        if (k == length) {
+        std::string_view piece(buffer_.data() + (offset < gapStart_ ? 0 : GapLength()) + first - 1,
+                               static_cast<std::size_t>(last - first + length));
+        std::size_t at = piece.rfind(pattern);
+        return at == std::string_view::npos ? 0 : first + static_cast<int>(at);
+    };
+    if (int position = search(gapStart_, gapStart_ + 1, Size() - length + 1); position != 0) {
+        return position;
+    }
+    for (int position = std::min(atOrBefore, gapStart_);
+         position >= std::max(firstStart, gapStart_ - length + 2); --position) {
+        if (Matches(pattern, position)) {
             return position;
         }
     }
-    // Wholly before the gap.
-    int lastBefore = std::min(atOrBefore, gapStart_ - length + 1);
-    if (lastBefore < firstStart) {
-        return 0;
+    return search(0, 1, gapStart_ - length + 1);
+}
+
+bool WorkingText::Matches(std::string_view pattern, int position) const {
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        if (At(position + static_cast<int>(k)) != pattern[k]) {
+            return false;
+        }
     }
-    std::string_view before(buffer_.data(), static_cast<std::size_t>(gapStart_));
-    std::size_t at = before.rfind(pattern, static_cast<std::size_t>(lastBefore - 1));
-    if (at == std::string_view::npos) {
-        return 0;
-    }
-    int position = static_cast<int>(at) + 1;
-    return position >= firstStart ? position : 0;
+    return true;
 }
 
 void WorkingText::FoldSigns() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ enum class Search {
 
 class WorkingText {
   public:
+    // The ASCII characters of a text: whether a text could hold part of a pattern is one test.
+    using CharacterSet = std::bitset<128>;
+
     explicit WorkingText(std::string text);
 
     int Size() const { return static_cast<int>(buffer_.size()) - GapLength(); }
@@ -76,7 +80,10 @@ class WorkingText {
 
     int GapLength() const { return gapEnd_ - gapStart_; }
     void MoveGapTo(int p);
-    void Update(Search search, int from, int to, int inserted);
+    // Drops every remembered answer: each search starts again from the whole text.
+    void Forget();
+    bool Matches(std::string_view pattern, int position) const;
+    void Update(Search search, int from, int to, int inserted, CharacterSet insertedCharacters);
 
     std::string buffer_;
     int gapStart_ = 0;  // index of the gap's first byte = number of characters before it
