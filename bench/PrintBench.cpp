@@ -1,0 +1,84 @@
+// Report printing at growing lengths: the cost of a page must not grow with the history, so
+// 1,000 pages should take about ten times as long as 100.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "FormatRange.h"
+#include "Module1.h"
+#include "QtPrinterObject.h"
+#include "RichTextBox.h"
+
+namespace {
+
+constexpr int EntriesPerPage = 14;  // of four lines each, in the box's font on an A4 page
+
+QString History(int pages) {
+    QString history;
+    for (int i = 0; i < pages * EntriesPerPage; ++i) {
+        history += QString("%1*%2\r\n=\r\n%3\r\n****************\r\n").arg(i).arg(7).arg(i * 7);
+    }
+    return history;
+}
+
+// The whole report of a history box onto a PDF file, as "Print" renders it.
+void BM_PrintRichText(benchmark::State& state) {
+    RichTextBox box;
+    box.SetText(History(static_cast<int>(state.range(0))));
+    QTemporaryDir dir;
+    QtPrinterObject printer(dir.filePath("report.pdf"));
+    int pages = 0;
+    const SendMessageFunction countingSendMessage = [&pages](HWND hWnd, UINT msg, WPARAM wParam,
+                                                             LPARAM lParam) {
+        pages += lParam != 0;
+        return SendMessageA(hWnd, msg, wParam, lParam);
+    };
+    for (auto _ : state) {
+        pages = 0;
+        PrintRichText(printer, countingSendMessage, box, 1000, 1000, 1000, 1000);
+    }
+    state.counters["pages"] = pages;
+    state.counters["per page"] = benchmark::Counter(
+        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PrintRichText)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The page layout alone: every page measured without drawing.
+void BM_FormatRangeLayout(benchmark::State& state) {
+    RichTextBox box;
+    box.SetText(History(static_cast<int>(state.range(0))));
+    QTemporaryDir dir;
+    QtPrinterObject printer(dir.filePath("layout.pdf"));
+    FORMATRANGE range{printer.hDC(), printer.hDC(), {800, 800, 10900, 15840}, {}, {0, -1}};
+    int pages = 0;
+    for (auto _ : state) {
+        pages = 0;
+        range.chrg.cpMin = 0;
+        for (;;) {
+            ++pages;
+            const auto next = static_cast<std::int32_t>(FormatRange(box, false, &range));
+            if (next >= box.Text().size() || next <= range.chrg.cpMin) {
+                break;
+            }
+            range.chrg.cpMin = next;
+        }
+        FormatRange(box, false, nullptr);
+    }
+    printer.KillDoc();
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_FormatRangeLayout)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
