@@ -1,0 +1,96 @@
+// Main window benchmarks: the "=" command with a short and a long history, and the time from
+// constructing the main window, or from starting a process, to the shown window.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "RichTextBox.h"
+#include "frmMain.h"
+
+namespace {
+
+frmMainServices FirstOfTheMonth() {
+    frmMainServices services;
+    services.Today = [] { return QDate(2026, 1, 1); };
+    return services;
+}
+
+const QString Entry = "2+3\r\n=\r\n5.00\r\n****************\r\n";
+
+// "=" on 2+3 with the History already holding range(0) entries.
+void BM_Equals(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    frmMain window(FirstOfTheMonth());
+    window.Start();
+    QTest::qWaitForWindowExposed(&window);
+    auto* input = window.findChild<QLineEdit*>("txtInput");
+    auto* equals = window.findChild<QPushButton*>("cmdEquals");
+    auto* history = window.findChild<RichTextBox*>("list1");
+    const QString initial = Entry.repeated(entries);
+    int added = 0;
+    for (auto _ : state) {
+        if (added == 1000) {
+            state.PauseTiming();
+            history->SetText(initial);
+            QCoreApplication::processEvents();
+            added = 0;
+            state.ResumeTiming();
+        } else if (added == 0) {
+            state.PauseTiming();
+            history->SetText(initial);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        input->setText("2+3");
+        equals->click();
+        ++added;
+    }
+    state.counters["history_chars"] = history->Text().size();
+}
+BENCHMARK(BM_Equals)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// From constructing frmMain to its window shown on the screen, in a running application.
+void BM_WindowToShown(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = std::make_unique<frmMain>(FirstOfTheMonth());
+        window->Start();
+        QTest::qWaitForWindowExposed(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowToShown)->Unit(benchmark::kMillisecond);
+
+// From starting a process to its main window shown: loading, the application, the window.
+void BM_ProcessStartToShown(benchmark::State& state) {
+    const QString child = QCoreApplication::applicationDirPath() + "/StartToShownChild";
+    for (auto _ : state) {
+        QProcess process;
+        process.start(child, {});
+        process.waitForReadyRead(10000);
+        state.PauseTiming();
+        process.waitForFinished(10000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProcessStartToShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
