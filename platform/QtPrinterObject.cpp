@@ -24,8 +24,6 @@ QStringList Lines(const QString& text) {
 
 }  // namespace
 
-QtPrinterObject::QtPrinterObject() = default;
-
 QtPrinterObject::QtPrinterObject(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
 
 QtPrinterObject::~QtPrinterObject() {

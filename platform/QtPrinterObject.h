@@ -14,10 +14,9 @@
 
 class QtPrinterObject : public PrinterObject {
   public:
-    // The system's default printer, as it is when each job begins.
-    QtPrinterObject();
-    // A PDF file, which each ended job replaces.
-    explicit QtPrinterObject(QString pdfFile);
+    // A PDF file, which each ended job replaces; without one, the system's default printer as
+    // it is when each job begins.
+    explicit QtPrinterObject(QString pdfFile = {});
     ~QtPrinterObject() override;
 
     void Print(const QString& text) override;

@@ -19,6 +19,7 @@ struct PrinterFault {
 
 class RecordingPrinter : public PrinterObject {
   public:
+    // pdfFile empty: the system's default printer.
     RecordingPrinter(std::shared_ptr<QStringList> log, const QString& pdfFile,
                      std::optional<PrinterFault> fault = {})
         : log_(std::move(log)), printer_(pdfFile), fault_(std::move(fault)) {}

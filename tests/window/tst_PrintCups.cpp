@@ -65,6 +65,7 @@ class PrintCupsTest : public QObject {
     void initTestCase();
     void cleanupTestCase();
     void reportReachesTheDefaultQueue();
+    void failedReportNeverReachesTheQueue();
 
   private:
     QString Root(const QString& name) const { return dir_.filePath(name); }
@@ -182,6 +183,25 @@ void PrintCupsTest::reportReachesTheDefaultQueue() {
     QVERIFY(ink.bottom() <= page.height() - 50);
     QVERIFY(ink.right() <= page.width() - 50);
     QVERIFY(ink.height() > page.height() / 2);  // a full page of history
+}
+
+void PrintCupsTest::failedReportNeverReachesTheQueue() {
+    const auto jobs = [] {
+        QString listed;
+        Run("lpstat", {"-W", "all", "-o", Queue}, &listed);
+        return listed.split(u'\n', Qt::SkipEmptyParts).size();
+    };
+    const qsizetype before = jobs();
+    auto log = std::make_shared<QStringList>();
+    frmMainServices services = OrdinaryDay();
+    // The system's default printer, failing when the second page is begun.
+    services.Printer = std::make_shared<RecordingPrinter>(log, QString(), PrinterFault{"NewPage"});
+    auto w = StartedWindow(std::move(services));
+    Find<RichTextBox>(*w, "list1")->SetText(QString("1+1\r\n=\r\n2\r\n").repeated(100));
+    Click(*w, "Command1");
+    QCOMPARE(log->last(), QString("KillDoc"));
+    QVERIFY(Input(*w)->hasFocus());
+    QCOMPARE(jobs(), before);
 }
 
 QTEST_MAIN(PrintCupsTest)
