@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr int EntriesPerPage = 14;  // of four lines each, in the box's font on an A4 page
-
+// A history of about this many A4 pages: 35 entries of four lines fill two pages.
 QString History(int pages) {
     QString history;
-    for (int i = 0; i < pages * EntriesPerPage; ++i) {
+    for (int i = 0; i < pages * 35 / 2; ++i) {
         history += QString("%1*%2\r\n=\r\n%3\r\n****************\r\n").arg(i).arg(7).arg(i * 7);
     }
     return history;
