@@ -39,9 +39,8 @@ void FillBackground(QWidget* control, const QColor& colour) {
 template <class Control>
 Control* Create(QWidget* window, const char* caption) {
     auto* control = new Control(window);
-    if constexpr (std::is_same_v<Control, QLineEdit> || std::is_same_v<Control, RichTextBox>) {
-        Q_UNUSED(caption);
-    } else {
+    // Text boxes and the rich-text box start empty; buttons and labels show their caption.
+    if constexpr (std::is_base_of_v<QAbstractButton, Control> || std::is_same_v<Control, QLabel>) {
         control->setText(QString::fromUtf8(caption));
     }
     if constexpr (std::is_same_v<Control, QLabel>) {

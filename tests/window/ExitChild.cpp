@@ -33,6 +33,18 @@ int main(int argc, char* argv[]) {
         PostedAction::Post([&] { PostClick(Find(*w, "Command2")); });
         Say("waiting");
         Click(*w, "cmdEquals");
+    } else if (mode == "close-at-first-point") {
+        // The command goes on with the closed window; the program ends when it is done.
+        QTimer::singleShot(0, w.get(), [&] {
+            PostedAction::Post([&] { w->close(); });
+            Click(*w, "cmdEquals");
+            Say(History(*w).endsWith("4*5\r\n=\r\n20.00\r\n****************\r\n") ? "recorded"
+                                                                                  : "lost");
+        });
+        Say("waiting");
+        const int status = application.exec();
+        Say("ended");
+        return status;
     } else if (mode == "close") {
         QTimer::singleShot(0, w.get(), [&] { w->close(); });
         Say("waiting");

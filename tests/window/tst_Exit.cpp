@@ -18,6 +18,8 @@ class ExitTest : public QObject {
                                                                << "waiting\n";
         QTest::newRow("closing the window") << "close"
                                             << "waiting\nended\n";
+        QTest::newRow("closing the window while = waits") << "close-at-first-point"
+                                                          << "waiting\nrecorded\nended\n";
     }
     void ends() {
         QFETCH(QString, mode);
