@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <queue>
 #include <vector>
 
 #include "EvaluationFault.h"
@@ -23,44 +25,51 @@ bool EndsAValue(const std::string& text) {
 }
 
 std::string LowerCaseWithoutBlanks(std::string_view expression) {
-    std::string text;
-    text.reserve(expression.size());
+    std::string text(expression.size(), '\0');
+    char* out = text.data();
     for (char c : expression) {
-        if (c == ' ') {
-            continue;
+        if (c != ' ') {
+            *out++ = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
         }
-        text += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
 // "pi" becomes the Pi text, with a "*" against a value on either side: 2pi is 2 times pi.
-std::string ReplacePi(const std::string& text) {
+std::string ReplacePi(std::string text) {
     static const std::string piText = [] {
         std::string text = NumberText(MoreMath::Pi());
         std::replace(text.begin(), text.end(), ',', '.');
         return text;
     }();
+    std::size_t at = text.find("pi");
+    if (at == std::string::npos) {
+        return text;
+    }
     std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 2, "pi") != 0) {
-            result += text[i++];
-            continue;
-        }
+    result.reserve(text.size() + 16);
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = text.find("pi", from)) {
+        result.append(text, from, at - from);
         if (EndsAValue(result)) {
             result += '*';
         }
         result += piText;
-        i += 2;
-        if (i < text.size() && IsDigit(text[i])) {
+        from = at + 2;
+        if (from < text.size() && IsDigit(text[from])) {
             result += '*';
         }
     }
+    result.append(text, from);
     return result;
 }
 
-std::string ReplaceAns(const std::string& text, std::string_view previousResult) {
+std::string ReplaceAns(std::string text, std::string_view previousResult) {
+    std::size_t at = text.find("ans");
+    if (at == std::string::npos) {
+        return text;
+    }
     std::string answerText = "0";
     if (!previousResult.empty()) {
         answerText = '(';
@@ -68,39 +77,49 @@ std::string ReplaceAns(const std::string& text, std::string_view previousResult)
         answerText += ')';
     }
     std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 3, "ans") == 0) {
-            result += answerText;
-            i += 3;
-        } else {
-            result += text[i++];
-        }
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = text.find("ans", from)) {
+        result.append(text, from, at - from);
+        result += answerText;
+        from = at + 3;
     }
+    result.append(text, from);
     return result;
 }
 
 // A "*" before a function name that follows a value: 2sqr(4) is 2 times sqr(4).
-std::string InsertProductsBeforeFunctions(const std::string& text) {
+std::string InsertProductsBeforeFunctions(std::string text) {
+    auto isFirstLetter = [](char c) {  // of a name
+        return c == 'l' || c == 'e' || c == 's' || c == 'a' || c == 'c' || c == 't' || c == 'i';
+    };
+    auto nextName = [&](std::size_t from) {
+        return static_cast<std::size_t>(
+            std::find_if(text.begin() + from, text.end(), isFirstLetter) - text.begin());
+    };
+    std::size_t at = nextName(0);
+    if (at == text.size()) {
+        return text;
+    }
     std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        auto name = FunctionNames.end();
-        if (text[i] >= 'a' && text[i] <= 'z') {
-            name =
-                std::find_if(FunctionNames.begin(), FunctionNames.end(),
-                             [&](std::string_view n) { return text.compare(i, n.size(), n) == 0; });
-        }
+    result.reserve(text.size() + 8);
+    std::size_t from = 0;
+    for (; at < text.size(); at = nextName(from)) {
+        result.append(text, from, at - from);
+        auto name =
+            std::find_if(FunctionNames.begin(), FunctionNames.end(),
+                         [&](std::string_view n) { return text.compare(at, n.size(), n) == 0; });
         if (name == FunctionNames.end()) {
-            result += text[i++];
+            result += text[at];
+            from = at + 1;
             continue;
         }
         if (EndsAValue(result)) {
             result += '*';
         }
         result += *name;
-        i += name->size();
+        from = at + name->size();
     }
+    result.append(text, from);
     return result;
 }
 
@@ -109,18 +128,26 @@ std::string InsertProductsBeforeFunctions(const std::string& text) {
 // after "*", "/", "^" and "mod". A "(" in first place, and every "(" before the first ")"
 // then, is left to the nested call that evaluates that group.
 std::string WalkParentheses(const std::string& t) {
-    // Each "(" paired with its ")" the way nesting pairs them; -1 for none.
-    std::vector<int> partner(t.size(), -1);
-    std::vector<int> open;
-    for (std::size_t j = 0; j < t.size(); ++j) {
-        if (t[j] == '(') {
-            open.push_back(static_cast<int>(j));
-        } else if (t[j] == ')' && !open.empty()) {
-            partner[open.back()] = static_cast<int>(j);
-            open.pop_back();
+    // Each "(" paired with its ")" the way nesting pairs them, -1 for none; made when a
+    // negated group first needs it.
+    std::vector<int> partner;
+    auto partnerOf = [&](std::size_t j) {
+        if (partner.empty()) {
+            partner.assign(t.size(), -1);
+            std::vector<int> open;
+            for (std::size_t k = 0; k < t.size(); ++k) {
+                if (t[k] == '(') {
+                    open.push_back(static_cast<int>(k));
+                } else if (t[k] == ')' && !open.empty()) {
+                    partner[open.back()] = static_cast<int>(k);
+                    open.pop_back();
+                }
+            }
         }
-    }
-    std::vector<int> closesAfter(t.size(), 0);  // ")" that a negated group adds after j
+        return partner[j];
+    };
+    // The ")" after which a negated group adds its own ")", nearest first.
+    std::priority_queue<int, std::vector<int>, std::greater<>> closesAfter;
     bool skipping = !t.empty() && t[0] == '(';
     std::string result;
     result.reserve(t.size() + t.size() / 2);
@@ -130,36 +157,50 @@ std::string WalkParentheses(const std::string& t) {
             result += '*';
         }
     };
+    auto isParenthesis = [](char c) { return c == '(' || c == ')'; };
     for (std::size_t j = 0; j < t.size(); ++j) {
-        char c = t[j];
-        if (c == '(' && !skipping) {
+        auto next = static_cast<std::size_t>(std::find_if(t.begin() + j, t.end(), isParenthesis) -
+                                             t.begin());
+        if (next != j) {
+            result.append(t, j, next - j);
+            j = next;
+        }
+        if (j == t.size()) {
+            break;
+        }
+        if (t[j] == '(') {
             std::size_t n = result.size();
-            if (EndsAValue(result)) {
+            if (skipping) {
+                // left as it stands
+            } else if (EndsAValue(result)) {
                 result += '*';
             } else if (result.back() == '-') {
                 bool afterOperator = n >= 2 && (result[n - 2] == '*' || result[n - 2] == '/' ||
                                                 result[n - 2] == '^' ||
                                                 (n >= 4 && result.compare(n - 4, 3, "mod") == 0));
                 if (afterOperator) {
-                    if (partner[j] < 0) {
+                    if (partnerOf(j) < 0) {
                         throw EvaluationFault{};
                     }
                     result.back() = '(';
                     result += "-1*";
-                    ++closesAfter[partner[j]];
+                    closesAfter.push(partnerOf(j));
                 } else {
                     result += "1*";
                 }
             }
             result += '(';
-        } else if (c == ')') {
-            skipping = false;
-            char after = j + 1 < t.size() ? t[j + 1] : '\0';
-            for (int k = closesAfter[j]; k >= 0; --k) {
-                closeParenthesis(k > 0 ? ')' : after);
-            }
-        } else {
-            result += c;
+            continue;
+        }
+        skipping = false;
+        int added = 0;
+        while (!closesAfter.empty() && closesAfter.top() == static_cast<int>(j)) {
+            closesAfter.pop();
+            ++added;
+        }
+        char after = j + 1 < t.size() ? t[j + 1] : '\0';
+        for (int k = added; k >= 0; --k) {
+            closeParenthesis(k > 0 ? ')' : after);
         }
     }
     return result;
@@ -182,6 +223,9 @@ std::optional<RewrittenInput> RewriteInput(std::string_view expression,
     std::int32_t closing = CountOccurrences(t, ')');
     if (closing > opening) {
         return std::nullopt;
+    }
+    if (opening == 0) {
+        return RewrittenInput{std::move(s), std::move(t)};
     }
     t.append(static_cast<std::size_t>(opening - closing), ')');
     return RewrittenInput{std::move(s), WalkParentheses(t)};

@@ -110,6 +110,21 @@ bool WorkingText::IsPlainNumber(int from, int count) const {
     return scanner.Complete();
 }
 
+template <class Visit>
+int WorkingText::Scan(int from, Visit visit) const {
+    for (int i = std::max(from, 1); i <= gapStart_; ++i) {
+        if (visit(i, buffer_[i - 1])) {
+            return i;
+        }
+    }
+    for (int i = std::max(from, gapStart_ + 1); i <= Size(); ++i) {
+        if (visit(i, buffer_[i - 1 + GapLength()])) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void WorkingText::MoveGapTo(int p) {
     int target = p - 1;
     if (target < gapStart_) {
@@ -235,11 +250,50 @@ int WorkingText::Where(Search search) {
     const SearchPattern& p = Patterns[static_cast<std::size_t>(search)];
     Remembered& r = remembered_[static_cast<std::size_t>(search)];
     if (!r.known) {
-        r.position = p.last ? FindLast(p.pattern, std::min(r.position, Size()), p.firstStart)
-                            : Find(p.pattern, std::max(r.position, p.firstStart));
-        r.known = true;
+        if (Size() < ShortText) {
+            Survey();
+        } else {
+            r.position = p.last ? FindLast(p.pattern, std::min(r.position, Size()), p.firstStart)
+                                : Find(p.pattern, std::max(r.position, p.firstStart));
+            r.known = true;
+        }
     }
     return r.position;
+}
+
+// Answers every search in one pass over the text.
+void WorkingText::Survey() {
+    // For each character, the searches whose pattern begins with it.
+    static const auto startingWith = [] {
+        std::array<std::array<int, 5>, 128> table{};  // -1 ends each list
+        for (auto& list : table) {
+            list.fill(-1);
+        }
+        for (std::size_t s = 0; s < Patterns.size(); ++s) {
+            auto& list = table[static_cast<unsigned char>(Patterns[s].pattern.front())];
+            *std::find(list.begin(), list.end(), -1) = static_cast<int>(s);
+        }
+        return table;
+    }();
+    for (Remembered& r : remembered_) {
+        r = {true, 0};
+    }
+    for (int i = 1; i <= Size(); ++i) {
+        auto c = static_cast<unsigned char>(At(i));
+        if (c >= 128) {
+            continue;
+        }
+        for (int s : startingWith[c]) {
+            if (s < 0) {
+                break;
+            }
+            const SearchPattern& p = Patterns[static_cast<std::size_t>(s)];
+            Remembered& r = remembered_[static_cast<std::size_t>(s)];
+            if (i >= p.firstStart && (p.last || r.position == 0) && Matches(p.pattern, i)) {
+                r.position = i;
+            }
+        }
+    }
 }
 
 int WorkingText::Find(std::string_view pattern, int from, int lastStart) const {
@@ -289,8 +343,19 @@ int WorkingText::FindLast(std::string_view pattern, int atOrBefore, int firstSta
         }
         std::string_view piece(buffer_.data() + (offset < gapStart_ ? 0 : GapLength()) + first - 1,
                                static_cast<std::size_t>(last - first + length));
-        std::size_t at = piece.rfind(pattern);
-        return at == std::string_view::npos ? 0 : first + static_cast<int>(at);
+        // rfind compares at every position; look for the first character instead.
+        for (std::size_t end = piece.size() - pattern.size() + 1; end > 0;) {
+            auto* hit = static_cast<const char*>(memrchr(piece.data(), pattern.front(), end));
+            if (hit == nullptr) {
+                return 0;
+            }
+            auto at = static_cast<std::size_t>(hit - piece.data());
+            if (piece.compare(at, pattern.size(), pattern) == 0) {
+                return first + static_cast<int>(at);
+            }
+            end = at;
+        }
+        return 0;
     };
     if (int position = search(gapStart_, gapStart_ + 1, Size() - length + 1); position != 0) {
         return position;
@@ -327,9 +392,9 @@ void WorkingText::FoldSigns() {
         --from;
     }
     for (int i = from; i <= to;) {
-        if (!IsSign(At(i))) {
-            ++i;
-            continue;
+        i = Scan(i, [&](int position, char c) { return position > to || IsSign(c); });
+        if (i == 0 || i > to) {
+            break;
         }
         int start = i;
         while (IsSign(At(i))) {
@@ -358,16 +423,12 @@ bool WorkingText::ParenthesesPair() {
         return true;
     }
     int depth = 0;
-    for (int i = 1; i <= Size(); ++i) {
-        char c = At(i);
-        if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            if (depth == 0) {
-                return false;
-            }
-            --depth;
-        }
+    bool unmatched = Scan(1, [&](int, char c) {
+                         depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+                         return depth < 0;
+                     }) != 0;
+    if (unmatched) {
+        return false;
     }
     wellNested_ = depth == 0;
     return true;
@@ -375,13 +436,8 @@ bool WorkingText::ParenthesesPair() {
 
 int WorkingText::Partner(int open) const {
     int depth = 0;
-    for (int i = open; i <= Size(); ++i) {
-        char c = At(i);
-        if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            return i;
-        }
-    }
-    return 0;
+    return Scan(open, [&](int, char c) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        return depth == 0;
+    });
 }

@@ -80,8 +80,13 @@ class WorkingText {
 
     int GapLength() const { return gapEnd_ - gapStart_; }
     void MoveGapTo(int p);
+    // Calls visit(position, character) from `from` on until it returns true; returns that
+    // position, or 0 when it never did.
+    template <class Visit>
+    int Scan(int from, Visit visit) const;
     // Drops every remembered answer: each search starts again from the whole text.
     void Forget();
+    void Survey();
     bool Matches(std::string_view pattern, int position) const;
     void Update(Search search, int from, int to, int inserted, CharacterSet insertedCharacters);
 
