@@ -4,7 +4,9 @@
 #include "Stages.h"
 
 bool ApplyBareGroup(WorkingText& t, const WindowValues& window, int depth) {
-    for (int lp = t.Where(Search::Open); lp != 0; lp = t.Find("(", lp + 1)) {
+    int keptUntil = t.LastKeptCaret();
+    for (int lp = keptUntil == 0 ? t.Where(Search::Open) : t.Find("(", keptUntil + 1); lp != 0;
+         lp = t.Find("(", lp + 1)) {
         int rp = t.Partner(lp);
         if (rp < 1) {
             throw EvaluationFault{};
@@ -22,6 +24,7 @@ bool ApplyBareGroup(WorkingText& t, const WindowValues& window, int depth) {
             t.Replace(lp, rp, value);
             return true;
         }
+        t.RememberKeptGroup(lp, rp + 1);
     }
     return false;
 }

@@ -178,6 +178,9 @@ void WorkingText::Replace(int from, int to, std::string_view text) {
             Update(static_cast<Search>(s), from, to, inserted, insertedCharacters);
         }
     }
+    while (!keptGroups_.empty() && keptGroups_.back().caret >= from) {
+        keptGroups_.pop_back();
+    }
     int delta = inserted - removed;
     if (unfoldedFrom_ <= unfoldedTo_) {
         unfoldedTo_ = std::max(unfoldedTo_ + std::max(delta, 0), from + inserted);

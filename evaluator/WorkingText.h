@@ -8,6 +8,7 @@
 #include <bitset>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The searches that a round makes, with their patterns.
 enum class Search {
@@ -72,6 +73,12 @@ class WorkingText {
     // The ")" that closes the "(" at `open`, 0 for none.
     int Partner(int open) const;
 
+    // The groups the bare-group stage passed over as bases of a "^", left to right, each by its
+    // "(" and its "^". Every "(" before the last such "^" opens one of them; a rewrite at or
+    // before a group's "^" forgets it.
+    void RememberKeptGroup(int open, int caret) { keptGroups_.push_back({open, caret}); }
+    int LastKeptCaret() const { return keptGroups_.empty() ? 0 : keptGroups_.back().caret; }
+
   private:
     struct Remembered {
         bool known = false;  // false: the answer lies at or after (at or before) `position`
@@ -98,4 +105,9 @@ class WorkingText {
     int unfoldedFrom_ = 0;  // the stretch changed since the last folding; empty when from > to
     int unfoldedTo_ = -1;
     bool wellNested_ = false;  // known to pair every "(" with a ")" in order
+    struct KeptGroup {
+        int open;
+        int caret;
+    };
+    std::vector<KeptGroup> keptGroups_;
 };
