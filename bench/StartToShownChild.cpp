@@ -12,7 +12,9 @@ int main(int argc, char* argv[]) {
     services.Today = [] { return QDate(2026, 1, 1); };
     frmMain window(services);
     window.Start();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 1;
+    }
     std::puts("shown");
     std::fflush(stdout);
     return 0;

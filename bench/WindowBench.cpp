@@ -27,7 +27,10 @@ void BM_Equals(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     frmMain window(FirstOfTheMonth());
     window.Start();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the main window was not shown");
+        return;
+    }
     auto* input = window.findChild<QLineEdit*>("txtInput");
     auto* equals = window.findChild<QPushButton*>("cmdEquals");
     auto* history = window.findChild<RichTextBox*>("list1");
@@ -59,7 +62,10 @@ void BM_WindowToShown(benchmark::State& state) {
     for (auto _ : state) {
         auto window = std::make_unique<frmMain>(FirstOfTheMonth());
         window->Start();
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            state.SkipWithError("the main window was not shown");
+            return;
+        }
         state.PauseTiming();
         window.reset();
         QCoreApplication::processEvents();
@@ -74,7 +80,10 @@ void BM_ProcessStartToShown(benchmark::State& state) {
     for (auto _ : state) {
         QProcess process;
         process.start(child, {});
-        process.waitForReadyRead(10000);
+        if (!process.waitForReadyRead(10000)) {
+            state.SkipWithError("the child did not show its window");
+            return;
+        }
         state.PauseTiming();
         process.waitForFinished(10000);
         state.ResumeTiming();
