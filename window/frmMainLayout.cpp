@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <limits>
 #include <variant>
 
 #include "Assets.h"
@@ -45,6 +46,10 @@ Control* Create(QWidget* window, const char* caption) {
     }
     if constexpr (std::is_same_v<Control, QLabel>) {
         control->setFocusPolicy(Qt::NoFocus);
+    }
+    if constexpr (std::is_same_v<Control, QLineEdit>) {
+        // A text box holds a text of any length; a keypad click never drops what it appends.
+        control->setMaxLength(std::numeric_limits<int>::max());
     }
     return control;
 }

@@ -1,6 +1,7 @@
 // The input side of the main window: every keypad button's text, wherever the caret stands,
 // "Bksp", "Clear", "2 decimals", Enter, the insert operations and the angle unit.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,6 +78,18 @@ class KeypadTest : public QObject {
         QVERIFY(Total(*w)->hasFocus());
         Click(*w, "cmdNum7");
         QCOMPARE(Input(*w)->text(), QString("17"));
+        VerifyFocusAtEnd(*w);
+    }
+
+    // A long pasted input still takes the keypad's text.
+    void longInput() {
+        auto w = StartedWindow();
+        const QString pasted = QString("1+").repeated(20000);
+        QApplication::clipboard()->setText(pasted);
+        QTest::mouseClick(Input(*w), Qt::LeftButton);
+        QTest::keyClick(Input(*w), Qt::Key_V, Qt::ControlModifier);
+        Click(*w, "cmdNum2");
+        QCOMPARE(Input(*w)->text(), pasted + "2");
         VerifyFocusAtEnd(*w);
     }
 
