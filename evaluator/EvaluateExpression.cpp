@@ -21,7 +21,13 @@ std::string Evaluate(std::string_view expression, const WindowValues& window, in
         if (depth > MaxDepth) {
             return std::string(ErrorText);
         }
-        auto rewritten = RewriteInput(expression, window.PreviousResult());
+        std::string previousResult = window.PreviousResult();
+        if (IsPlainNumber(expression)) {
+            // What the rewriting and the first round would make of it, without their work: a
+            // plain number holds nothing they change.
+            return NumberText(ToNumber(expression));
+        }
+        auto rewritten = RewriteInput(expression, previousResult);
         if (!rewritten) {
             return std::string(SyntaxErrorText);
         }

@@ -2,6 +2,8 @@
 #include "WorkingText.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "PlainNumberScanner.h"
@@ -268,35 +270,29 @@ int WorkingText::Where(Search search) {
 void WorkingText::Survey() {
     // For each character, the searches whose pattern begins with it.
     static const auto startingWith = [] {
-        std::array<std::array<int, 5>, 128> table{};  // -1 ends each list
-        for (auto& list : table) {
-            list.fill(-1);
-        }
+        std::array<std::uint32_t, 128> table{};
         for (std::size_t s = 0; s < Patterns.size(); ++s) {
-            auto& list = table[static_cast<unsigned char>(Patterns[s].pattern.front())];
-            *std::find(list.begin(), list.end(), -1) = static_cast<int>(s);
+            table[static_cast<unsigned char>(Patterns[s].pattern.front())] |= 1u << s;
         }
         return table;
     }();
     for (Remembered& r : remembered_) {
         r = {true, 0};
     }
-    for (int i = 1; i <= Size(); ++i) {
-        auto c = static_cast<unsigned char>(At(i));
-        if (c >= 128) {
-            continue;
-        }
-        for (int s : startingWith[c]) {
-            if (s < 0) {
-                break;
-            }
-            const SearchPattern& p = Patterns[static_cast<std::size_t>(s)];
-            Remembered& r = remembered_[static_cast<std::size_t>(s)];
-            if (i >= p.firstStart && (p.last || r.position == 0) && Matches(p.pattern, i)) {
+    Scan(1, [&](int i, char c) {
+        auto code = static_cast<unsigned char>(c);
+        for (std::uint32_t searches = code < 128 ? startingWith[code] : 0; searches != 0;
+             searches &= searches - 1) {
+            auto s = static_cast<std::size_t>(std::countr_zero(searches));
+            const SearchPattern& p = Patterns[s];
+            Remembered& r = remembered_[s];
+            if (i >= p.firstStart && (p.last || r.position == 0) &&
+                (p.pattern.size() == 1 || Matches(p.pattern, i))) {
                 r.position = i;
             }
         }
-    }
+        return false;
+    });
 }
 
 int WorkingText::Find(std::string_view pattern, int from, int lastStart) const {
