@@ -3,12 +3,17 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <cstdint>
 
 void CallDllRegisterServer() {
-    // By file name alone: the program's $ORIGIN run path finds it in the program's own folder.
+    // By its file name, from the program's own folder, where a component is looked for first;
+    // naming the folder keeps a library search path from putting another module in its place.
     // The module stays loaded for the life of the program, as a called component does.
-    void* module = dlopen("RICHTX32.OCX", RTLD_NOW | RTLD_LOCAL);
+    const QByteArray path =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + "/RICHTX32.OCX");
+    void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         return;
     }

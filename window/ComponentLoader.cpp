@@ -1,10 +1,18 @@
-// Registration of a component: dlopen by file name, so the run path of the program finds it.
+// Registration of a component: loaded by its file name from the program's own folder.
 #include "ComponentLoader.h"
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QFile>
+
 std::optional<std::int32_t> CallDllRegisterServer(const char* moduleFile) {
-    void* module = dlopen(moduleFile, RTLD_NOW | RTLD_LOCAL);
+    // The program's own folder is where a component is looked for first; naming it here, rather
+    // than leaving it to the run path, keeps a library search path from putting another module
+    // in its place (and works where a sanitizer's loader ignores run paths).
+    const QByteArray path =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + '/' + moduleFile);
+    void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         return std::nullopt;
     }
