@@ -28,6 +28,10 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir"
 }
 
+run_tests() {  # run_tests DIR
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
+}
+
 case "${1:-}" in
 run)
     install_packages
@@ -37,7 +41,11 @@ run)
 test)
     install_packages
     build build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    run_tests build
+    # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer: any report fails
+    # it. The setup tests preload their driver ahead of the sanitizer's runtime, which it allows.
+    build build-sanitize -DQUORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ASAN_OPTIONS=verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     ;;
 *)
     echo "usage: $0 run|test" >&2
