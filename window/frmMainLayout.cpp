@@ -76,7 +76,7 @@ void frmMain::CreateControls() {
     using Member =
         std::variant<QLabel * frmMain::*, QLineEdit * frmMain::*, QPushButton * frmMain::*,
                      QCheckBox * frmMain::*, RichTextBox * frmMain::*>;
-    struct ControlSpec {
+    struct ControlDesign {
         Member member;
         const char* name;
         const char* caption;
@@ -84,7 +84,7 @@ void frmMain::CreateControls() {
         bool visible = true;
     };
     // In tab order, 0 to 41.
-    static const std::array<ControlSpec, 42> controls{{
+    static const std::array<ControlDesign, 42> controls{{
         {&frmMain::lblInput, "lblInput", "Input:", 120, 120, 495, 255},
         {&frmMain::txtInput, "txtInput", "", 120, 360, 4935, 285},
         {&frmMain::lblOutput, "lblOutput", "Output:", 120, 840, 615, 255},
@@ -130,18 +130,18 @@ void frmMain::CreateControls() {
     }};
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : controls) {
+    for (const ControlDesign& design : controls) {
         QWidget* control = std::visit(
             [&](auto member) -> QWidget* {
                 using Control =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                return this->*member = Create<Control>(this, spec.caption);
+                return this->*member = Create<Control>(this, design.caption);
             },
-            spec.member);
-        control->setObjectName(spec.name);
-        control->setGeometry(Pixels(spec.left), Pixels(spec.top), Pixels(spec.width),
-                             Pixels(spec.height));
-        if (!spec.visible) {
+            design.member);
+        control->setObjectName(design.name);
+        control->setGeometry(Pixels(design.left), Pixels(design.top), Pixels(design.width),
+                             Pixels(design.height));
+        if (!design.visible) {
             // Hidden controls serve as stores of the window: never drawn, never reachable.
             control->setFocusPolicy(Qt::NoFocus);
             control->hide();
