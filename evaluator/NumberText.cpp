@@ -83,27 +83,42 @@ namespace {
 // decimal exponent of the first one.
 void RoundedDigits(double magnitude, std::string& digits, int& exponent) {
     char text[40];
-    // The shortest text that reads back as the value is its rounding to 15 digits whenever it
-    // has no more than 15: the value lies within half a unit of its last bit from that text.
-    char* end =
-        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-    char* e = std::find(text, end, 'e');
-    if (e - text > 16 || magnitude < std::numeric_limits<double>::min()) {
-        // More than 15 digits, or a subnormal, whose last bit is wider than the 15th digit.
-        end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14)
-                  .ptr;
-        e = std::find(text, end, 'e');
-    }
-    digits.clear();
-    for (char* c = text; c < e; ++c) {
-        if (*c != '.') {
-            digits += *c;
+    auto digitsOf = [&](char* end) {
+        char* e = std::find(text, end, 'e');
+        digits.clear();
+        for (char* c = text; c < e; ++c) {
+            if (*c != '.') {
+                digits += *c;
+            }
+        }
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    };
+    // The shortest text that reads back as the value lies within half its last bit of it, and
+    // no shorter text does; so for a normal number no rounding boundary of the 15th digit lies
+    // between the two unless the text ends exactly on one, and its digits round like the value.
+    digitsOf(std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr);
+    bool onBoundary = digits.size() == 16 && digits[15] == '5';
+    if (magnitude < std::numeric_limits<double>::min() || onBoundary) {
+        // Subnormals hold fewer bits than 15 digits need: round the exact value.
+        digitsOf(
+            std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14)
+                .ptr);
+    } else if (digits.size() > 15) {
+        bool up = digits[15] >= '5';
+        digits.resize(15);
+        for (auto i = digits.size(); up && i-- > 0;) {
+            up = digits[i] == '9';
+            digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
+        }
+        if (up) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
         }
     }
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
 }
 
 }  // namespace
