@@ -19,7 +19,7 @@ const QColor LightGrey(192, 192, 192);
 
 QFont WindowFont(double points, bool bold) {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
