@@ -85,6 +85,7 @@ std::string ApplyResultDirectives(std::string_view t, std::string_view s) {
     if (!IsPlainNumber(t)) {
         return std::string(ErrorText);
     }
+    ToNumber(t);  // a text the rounds left as written must still be a Number: --1e999 is none
     std::string result(t);
     constexpr std::string_view roundTo = ">roundto(";
     if (auto u = s.find(roundTo); u != std::string_view::npos) {

@@ -286,7 +286,7 @@ class RandomSessionTest : public QObject {
   private slots:
     void session_data() {
         QTest::addColumn<uint>("seed");
-        for (uint seed : {2u, 3u, 4u}) {
+        for (uint seed : {1u, 2u, 3u, 4u}) {
             QTest::addRow("seed %u", seed) << seed;
         }
     }
