@@ -1,5 +1,5 @@
-// Evaluator speed: a typical expression, the full fraction search, long sums, deep nesting and
-// a megabyte-long expression.
+// Evaluator speed: a typical expression, the full fraction search, long sums, deep nesting, the
+// factorial's extremes and a megabyte-long expression.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -41,6 +41,24 @@ void NestedParentheses(benchmark::State& state) {
     Evaluate(state, Repeated("(", depth) + "1" + Repeated(")", depth));
 }
 BENCHMARK(NestedParentheses)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Each denominator takes two steps either side of the whole number, so no fraction is reached.
+void FractionNearWholeNumber(benchmark::State& state) {
+    Evaluate(state, "2.0000000000001>frac");
+}
+BENCHMARK(FractionNearWholeNumber)->Unit(benchmark::kMillisecond);
+
+void NestedFunctionCalls(benchmark::State& state) {
+    Evaluate(state, Repeated("sin(", static_cast<std::size_t>(state.range(0))) + "1");
+}
+BENCHMARK(NestedFunctionCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Far below zero the recurrence reaches zero long before x + 1; just below the overflow it
+// climbs once.
+void FactorialExtremes(benchmark::State& state) {
+    Evaluate(state, state.range(0) == 0 ? "-1000000000000000.5!" : "170.62!");
+}
+BENCHMARK(FactorialExtremes)->Arg(0)->Arg(1);
 
 void OneMegabyteExpression(benchmark::State& state) {
     Evaluate(state, Repeated("123456*7-89/3+", 75000) + "1");

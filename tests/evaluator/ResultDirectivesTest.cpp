@@ -67,6 +67,8 @@ TEST(ToFraction, FindsTheFirstMatchingDenominator) {
         {0, "0"},
         {-3, "-3"},
         {-1, "-1"},
+        // not whole, but written as a whole number: the first quotient matches
+        {1.0000000000000002, "1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToFraction(c.x), c.text) << "for " << c.x;
@@ -79,6 +81,9 @@ TEST(ToFraction, GivesTheNumberTextWhenTheSearchEnds) {
         {3.141592653589793, "3.14159265358979"},
         {1e-10, "1E-10"},
         {2000000, "2000000"},
+        // next to a whole number every denominator misses by one either side
+        {2.0000000000001, "2.0000000000001"},
+        {0.99999999999999, "0.99999999999999"},
         // the numerator leaves the 32-bit range
         {-5000000000.5, "-5000000000.5"},
     };
