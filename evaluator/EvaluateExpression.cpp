@@ -16,10 +16,10 @@ namespace {
 // the stack.
 constexpr int MaxDepth = 256;
 
-// Every call charges the characters of its working text. A legitimate call's text is a part of
-// its caller's, so the calls at one depth hold at most a few times the top call's characters
-// between them; the allowance covers that at every depth.
-constexpr std::int64_t AllowancePerCharacter = 8 * (MaxDepth + 1);
+// Every call charges the characters of its working text. A nested call's text is a part of its
+// caller's, and its rewriting adds little, so the calls at one depth hold about the top call's
+// characters between them; the allowance covers twice that at every depth.
+constexpr std::int64_t AllowancePerCharacter = 2 * (MaxDepth + 1);
 constexpr std::int64_t BaseAllowance = 100'000;
 
 std::string Evaluate(std::string_view expression, Evaluation& evaluation, int depth) {

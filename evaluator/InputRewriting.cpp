@@ -106,8 +106,9 @@ std::string InsertProductsBeforeFunctions(std::string text) {
     for (; at < text.size(); at = nextName(from)) {
         result.append(text, from, at - from);
         auto name =
-            std::find_if(FunctionNames.begin(), FunctionNames.end(),
-                         [&](std::string_view n) { return text.compare(at, n.size(), n) == 0; });
+            std::find_if(FunctionNames.begin(), FunctionNames.end(), [&](std::string_view n) {
+                return n.front() == text[at] && text.compare(at, n.size(), n) == 0;
+            });
         if (name == FunctionNames.end()) {
             result += text[at];
             from = at + 1;
