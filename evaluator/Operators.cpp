@@ -1,6 +1,7 @@
 // The operator stage: power ("^", the last one), product ("*", "/", "mod", the leftmost) and sum
 // ("+", "-", the leftmost that is no sign), one application per round; and the terminal step,
 // which applies the postfix "!" and "%" of the whole text once no operator is left.
+#include <algorithm>
 #include <cmath>
 
 #include "EvaluationFault.h"
@@ -14,11 +15,15 @@ namespace {
 
 enum class Operator { Power, Times, Divide, Mod, Plus, Minus };
 
+bool IsPostfix(char c) {
+    return c == '%' || c == '!';
+}
+
 // A "%" or "!" ends a number; one with a digit or point after it makes the text no number.
 void RequirePostfixAtEnd(std::string_view text) {
-    auto postfix = text.find_first_of("%!");
-    if (postfix != std::string_view::npos &&
-        text.find_first_of("0123456789.", postfix) != std::string_view::npos) {
+    auto postfix = std::find_if(text.begin(), text.end(), IsPostfix);
+    if (std::any_of(postfix, text.end(),
+                    [](char c) { return (c >= '0' && c <= '9') || c == '.'; })) {
         throw EvaluationFault{};
     }
 }
@@ -38,7 +43,10 @@ std::string Without(std::string_view text, std::string_view removed) {
 double OperandValue(std::string_view operand, bool percent, bool factorial, Operator op) {
     RequirePostfixAtEnd(operand);
     bool power = op == Operator::Power;
-    double value = ToNumber(Without(operand, power ? "%!()" : "%!"));
+    std::string_view removed = power ? "%!()" : "%!";
+    bool plain = std::none_of(operand.begin(), operand.end(),
+                              [&](char c) { return removed.find(c) != std::string_view::npos; });
+    double value = plain ? ToNumber(operand) : ToNumber(Without(operand, removed));
     if (power && percent) {
         value /= 100;
     }
