@@ -42,6 +42,8 @@ test)
     install_packages
     build build
     run_tests build
+    # A minute of fuzzing the evaluator, seeded from the case tables.
+    fuzz/run.sh 60
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer: any report fails
     # it. The setup tests preload their driver ahead of the sanitizer's runtime, which it allows.
     build build-sanitize -DQUORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
