@@ -3,7 +3,7 @@
 #include "EvaluationFault.h"
 #include "Stages.h"
 
-bool ApplyBareGroup(WorkingText& t, Evaluation& evaluation, int depth) {
+bool ApplyBareGroup(WorkingText& t, const WindowValues& window, int depth) {
     int keptUntil = t.LastKeptCaret();
     for (int lp = keptUntil == 0 ? t.Where(Search::Open) : t.Find("(", keptUntil + 1); lp != 0;
          lp = t.Find("(", lp + 1)) {
@@ -15,12 +15,12 @@ bool ApplyBareGroup(WorkingText& t, Evaluation& evaluation, int depth) {
         if (!t.IsPlainNumber(lp + 1, insideLength)) {
             // Written back inside its parentheses, so that a negative result stays whole
             // for a "^" after it; a later round unwraps it.
-            std::string value = EvaluateNested(t.Str(lp + 1, insideLength), evaluation, depth);
+            std::string value = EvaluateNested(t.Str(lp + 1, insideLength), window, depth);
             t.Replace(lp + 1, rp - 1, value);
             return true;
         }
         if (t.At(rp + 1) != '^') {
-            std::string value = EvaluateNested(t.Str(lp + 1, insideLength), evaluation, depth);
+            std::string value = EvaluateNested(t.Str(lp + 1, insideLength), window, depth);
             t.Replace(lp, rp, value);
             return true;
         }

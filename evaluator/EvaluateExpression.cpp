@@ -16,18 +16,12 @@ namespace {
 // the stack.
 constexpr int MaxDepth = 256;
 
-// Every call charges the characters of its working text. A nested call's text is a part of its
-// caller's, and its rewriting adds little, so the calls at one depth hold about the top call's
-// characters between them; the allowance covers twice that at every depth.
-constexpr std::int64_t AllowancePerCharacter = 2 * (MaxDepth + 1);
-constexpr std::int64_t BaseAllowance = 100'000;
-
-std::string Evaluate(std::string_view expression, Evaluation& evaluation, int depth) {
+std::string Evaluate(std::string_view expression, const WindowValues& window, int depth) {
     try {
         if (depth > MaxDepth) {
             return std::string(ErrorText);
         }
-        std::string previousResult = evaluation.window.PreviousResult();
+        std::string previousResult = window.PreviousResult();
         if (IsPlainNumber(expression)) {
             // What the rewriting and the first round would make of it, without their work: a
             // plain number holds nothing they change.
@@ -36,14 +30,6 @@ std::string Evaluate(std::string_view expression, Evaluation& evaluation, int de
         auto rewritten = RewriteInput(expression, previousResult);
         if (!rewritten) {
             return std::string(SyntaxErrorText);
-        }
-        auto length = static_cast<std::int64_t>(rewritten->working.size());
-        if (depth == 0) {
-            evaluation.charactersLeft = BaseAllowance + AllowancePerCharacter * length;
-        }
-        evaluation.charactersLeft -= length + 1;
-        if (evaluation.charactersLeft < 0) {
-            return std::string(ErrorText);
         }
         WorkingText t(std::move(rewritten->working));
         std::string reduced;
@@ -56,7 +42,7 @@ std::string Evaluate(std::string_view expression, Evaluation& evaluation, int de
             if (!t.ParenthesesPair()) {
                 return std::string(SyntaxErrorText);
             }
-            if (ApplyFunction(t, evaluation, depth) || ApplyBareGroup(t, evaluation, depth) ||
+            if (ApplyFunction(t, window, depth) || ApplyBareGroup(t, window, depth) ||
                 ApplyOperator(t)) {
                 continue;
             }
@@ -73,8 +59,8 @@ std::string Evaluate(std::string_view expression, Evaluation& evaluation, int de
 
 }  // namespace
 
-std::string EvaluateNested(std::string_view text, Evaluation& evaluation, int depth) {
-    std::string result = Evaluate(text, evaluation, depth + 1);
+std::string EvaluateNested(std::string_view text, const WindowValues& window, int depth) {
+    std::string result = Evaluate(text, window, depth + 1);
     if (!IsPlainNumber(result)) {
         throw EvaluationFault{};
     }
@@ -82,6 +68,5 @@ std::string EvaluateNested(std::string_view text, Evaluation& evaluation, int de
 }
 
 std::string EvaluateExpression(std::string_view expression, const WindowValues& window) {
-    Evaluation evaluation{window, 0};
-    return Evaluate(expression, evaluation, 0);
+    return Evaluate(expression, window, 0);
 }

@@ -67,7 +67,7 @@ double Apply(Search name, double x, const WindowValues& window) {
 
 }  // namespace
 
-bool ApplyFunction(WorkingText& t, Evaluation& evaluation, int depth) {
+bool ApplyFunction(WorkingText& t, const WindowValues& window, int depth) {
     if (t.Where(Search::Open) == 0) {
         return false;  // every name ends in "("
     }
@@ -82,8 +82,8 @@ bool ApplyFunction(WorkingText& t, Evaluation& evaluation, int depth) {
         if (r < 1) {
             throw EvaluationFault{};
         }
-        double x = ToNumber(EvaluateNested(t.Str(p + n, r - p - n), evaluation, depth));
-        t.Replace(p, r, NumberText(Apply(name, x, evaluation.window)));
+        double x = ToNumber(EvaluateNested(t.Str(p + n, r - p - n), window, depth));
+        t.Replace(p, r, NumberText(Apply(name, x, window)));
         return true;
     }
     return false;
