@@ -70,6 +70,11 @@ std::string ReplaceAns(std::string text, std::string_view previousResult) {
     if (at == std::string::npos) {
         return text;
     }
+    // Every nested call reads the previous result again, so one that itself says "ans" would be
+    // put in again at every level without end: it stands for no value.
+    if (LowerCaseWithoutBlanks(previousResult).find("ans") != std::string::npos) {
+        throw EvaluationFault{};
+    }
     std::string answerText = "0";
     if (!previousResult.empty()) {
         answerText = '(';
