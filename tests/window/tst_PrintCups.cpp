@@ -112,9 +112,14 @@ void PrintCupsTest::initTestCase() {
     }
     // Everything here, and the program's printer object, talk to this server alone.
     qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    // lpstat -r succeeds either way; only its answer tells whether the server listens yet.
+    const auto listening = [] {
+        QString answer;
+        return Run("lpstat", {"-r"}, &answer) && answer.trimmed() == "scheduler is running";
+    };
     QElapsedTimer waited;
     waited.start();
-    while (!Run("lpstat", {"-r"}) && waited.elapsed() < 20000) {
+    while (!listening() && waited.elapsed() < 20000) {
         if (cupsd_.state() == QProcess::NotRunning) {
             QSKIP(qPrintable("cupsd cannot run here: " + QString::fromLocal8Bit(cupsd_.readAll())));
         }
