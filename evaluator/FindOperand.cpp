@@ -3,14 +3,19 @@
 #include "FindOperand.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
 
-bool IsOperandCharacter(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '%' || c == '!' || c == '(' || c == ')' ||
-           c == ',';
-}
+// The characters an operand is made of, besides its exponent letter and signs.
+constexpr auto OperandCharacters = [] {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view("0123456789.%!(),")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
 
 bool LastCharacterWithout(std::string_view operand, char ignored, char wanted) {
     for (auto i = operand.size(); i-- > 0;) {
@@ -47,11 +52,11 @@ int FindOperand(std::string_view t, int p, bool& percent, bool& factorial, bool 
             passOver = false;
             continue;
         }
-        char c = ch(i);
-        if (IsOperandCharacter(c)) {
+        char c = t[i - 1];
+        if (OperandCharacters[static_cast<unsigned char>(c)]) {
             continue;
         }
-        if (c == 'E') {
+        if (c == 'E' || c == 'e') {
             if (leftward) {
                 continue;
             }

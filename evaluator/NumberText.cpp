@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <limits>
 
 #include "EvaluationFault.h"
@@ -54,17 +54,52 @@ bool IsBeyondLargest(std::string_view number) {
     return order + exponent > 0;
 }
 
+// Digits with at most one point and no exponent, whose digits fit in 53 bits, are their whole
+// number divided by a power of ten; both are exact doubles, so the one rounding of the division
+// gives the nearest Number. False for any other text.
+bool ExactQuotient(std::string_view number, double& value) {
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (number.empty() || number.size() > 19) {
+        return false;  // no digit, or more digits than 64 bits hold
+    }
+    std::uint64_t digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (char c : number) {
+        if (IsDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            fractionDigits += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if ((point && number.size() == 1) || digits > (std::uint64_t{1} << 53)) {
+        return false;
+    }
+    value = static_cast<double>(digits) / PowersOfTen[fractionDigits];
+    return true;
+}
+
 }  // namespace
 
 double ToNumber(std::string_view text) {
+    bool negative = !text.empty() && text.front() == '-';
+    std::string_view magnitude = text;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        magnitude.remove_prefix(1);
+    }
+    double value = 0;
+    if (ExactQuotient(magnitude, value)) {
+        return negative ? -value : value;
+    }
     if (!IsPlainNumber(text)) {
         throw EvaluationFault{};
     }
-    bool negative = text.front() == '-';
-    if (text.front() == '+' || text.front() == '-') {
-        text.remove_prefix(1);
-    }
-    double value = 0;
+    text = magnitude;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (IsBeyondLargest(text)) {
@@ -79,46 +114,60 @@ double ToNumber(std::string_view text) {
 
 namespace {
 
-// The significant digits of the value rounded to 15 of them, without trailing zeros, and the
-// decimal exponent of the first one.
-void RoundedDigits(double magnitude, std::string& digits, int& exponent) {
-    char text[40];
-    auto digitsOf = [&](char* end) {
-        char* e = std::find(text, end, 'e');
-        digits.clear();
-        for (char* c = text; c < e; ++c) {
-            if (*c != '.') {
-                digits += *c;
-            }
+// Significant digits, without a point, and the decimal exponent of the first one.
+struct Digits {
+    char digit[20];
+    int count = 0;
+    int exponent = 0;
+};
+
+// Reads the scientific text of std::to_chars.
+void ReadScientific(const char* text, const char* end, Digits& digits) {
+    const char* e = std::find(text, end, 'e');
+    digits.count = 0;
+    for (const char* c = text; c < e; ++c) {
+        if (*c != '.') {
+            digits.digit[digits.count++] = *c;
         }
-        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    };
+    }
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, digits.exponent);
+}
+
+// The significant digits of the value rounded to 15 of them, without trailing zeros.
+Digits RoundedDigits(double magnitude) {
+    char text[40];
+    Digits digits;
     // The shortest text that reads back as the value lies within half its last bit of it, and
     // no shorter text does; so for a normal number no rounding boundary of the 15th digit lies
     // between the two unless the text ends exactly on one, and its digits round like the value.
-    digitsOf(std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr);
-    bool onBoundary = digits.size() == 16 && digits[15] == '5';
+    ReadScientific(
+        text, std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr,
+        digits);
+    bool onBoundary = digits.count == 16 && digits.digit[15] == '5';
     if (magnitude < std::numeric_limits<double>::min() || onBoundary) {
         // Subnormals hold fewer bits than 15 digits need: round the exact value.
-        digitsOf(
+        ReadScientific(
+            text,
             std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14)
-                .ptr);
-    } else if (digits.size() > 15) {
-        bool up = digits[15] >= '5';
-        digits.resize(15);
-        for (auto i = digits.size(); up && i-- > 0;) {
-            up = digits[i] == '9';
-            digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
+                .ptr,
+            digits);
+    } else if (digits.count > 15) {
+        bool up = digits.digit[15] >= '5';
+        digits.count = 15;
+        for (int i = digits.count; up && i-- > 0;) {
+            up = digits.digit[i] == '9';
+            digits.digit[i] = up ? '0' : static_cast<char>(digits.digit[i] + 1);
         }
-        if (up) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
+        if (up) {  // 999...9 rounded up: one digit 1, one order higher
+            digits.digit[0] = '1';
+            digits.count = 1;
+            ++digits.exponent;
         }
     }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    while (digits.count > 1 && digits.digit[digits.count - 1] == '0') {
+        --digits.count;
     }
+    return digits;
 }
 
 }  // namespace
@@ -127,36 +176,50 @@ std::string NumberText(double value) {
     if (value == 0) {
         return "0";
     }
-    std::string digits;
-    int exponent = 0;
-    RoundedDigits(std::fabs(value), digits, exponent);
-
-    std::string text = value < 0 ? "-" : "";
+    char text[32];
+    char* out = text;
+    double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        // A whole number of at most 15 digits is its own text; most results are such.
+        return std::string(
+            text, std::to_chars(text, text + sizeof text, static_cast<long long>(value)).ptr);
+    }
+    const Digits digits = RoundedDigits(magnitude);
+    const char* digit = digits.digit;
+    const int exponent = digits.exponent;
+    if (value < 0) {
+        *out++ = '-';
+    }
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
-            text += "0.";
-            text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text += digits;
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, -exponent - 1, '0');
+            out = std::copy_n(digit, digits.count, out);
         } else {
-            std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integerDigits) {
-                text += digits;
-                text.append(integerDigits - digits.size(), '0');
+            int integerDigits = exponent + 1;
+            if (digits.count <= integerDigits) {
+                out = std::copy_n(digit, digits.count, out);
+                out = std::fill_n(out, integerDigits - digits.count, '0');
             } else {
-                text += digits.substr(0, integerDigits);
-                text += '.';
-                text += digits.substr(integerDigits);
+                out = std::copy_n(digit, integerDigits, out);
+                *out++ = '.';
+                out = std::copy_n(digit + integerDigits, digits.count - integerDigits, out);
             }
         }
-        return text;
+        return std::string(text, out);
     }
-    text += digits[0];
-    if (digits.size() > 1) {
-        text += '.';
-        text += digits.substr(1);
+    *out++ = digit[0];
+    if (digits.count > 1) {
+        *out++ = '.';
+        out = std::copy_n(digit + 1, digits.count - 1, out);
     }
-    char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
-                  exponent < 0 ? -exponent : exponent);
-    return text + exponentText;
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    int order = exponent < 0 ? -exponent : exponent;
+    if (order < 10) {
+        *out++ = '0';
+    }
+    out = std::to_chars(out, text + sizeof text, order).ptr;
+    return std::string(text, out);
 }

@@ -92,15 +92,16 @@ double Compute(Operator op, double a, double b, bool parenthesisedBase) {
 // Cuts the operands beside the operator at p (k characters long) and writes the result's
 // Number text in place of the three.
 void Apply(WorkingText& t, int p, int k, Operator op) {
+    // Both views hold while the text is unchanged: each puts the buffer's gap at p.
     bool rightPercent, rightFactorial, unused;
     std::string_view after = t.From(p);
     int right = FindOperand(after, k, rightPercent, rightFactorial, false, unused) + p - 1;
-    std::string rightText(after.substr(k, right - (p + k - 1)));
+    std::string_view rightText = after.substr(k, right - (p + k - 1));
 
     bool leftPercent, leftFactorial, parenthesised;
     std::string_view before = t.Before(p);
     int left = FindOperand(before, p, leftPercent, leftFactorial, true, parenthesised);
-    std::string leftText(before.substr(left - 1, p - left));
+    std::string_view leftText = before.substr(left - 1, p - left);
 
     double a = OperandValue(leftText, leftPercent, leftFactorial, op);
     double b = OperandValue(rightText, rightPercent, rightFactorial, op);

@@ -69,7 +69,10 @@ bool PairsItsParentheses(std::string_view text) {
 }  // namespace
 
 WorkingText::WorkingText(std::string text) : buffer_(std::move(text)) {
-    gapStart_ = gapEnd_ = static_cast<int>(buffer_.size());
+    // Room for the first rewrites, which mostly put in a result no longer than what it replaces.
+    gapStart_ = static_cast<int>(buffer_.size());
+    buffer_.resize(buffer_.size() + 32);
+    gapEnd_ = static_cast<int>(buffer_.size());
     Forget();
 }
 
@@ -77,6 +80,7 @@ void WorkingText::Forget() {
     for (std::size_t s = 0; s < remembered_.size(); ++s) {
         remembered_[s] = {false, Patterns[s].last ? Size() : Patterns[s].firstStart};
     }
+    surveyDue_ = false;
 }
 
 char WorkingText::At(int position) const {
@@ -104,12 +108,9 @@ std::string WorkingText::Str(int from, int count) const {
 
 bool WorkingText::IsPlainNumber(int from, int count) const {
     PlainNumberScanner scanner;
-    for (int i = from; i < from + count; ++i) {
-        if (!scanner.Take(At(i))) {
-            return false;
-        }
-    }
-    return scanner.Complete();
+    const int last = from + count - 1;
+    int stop = Scan(from, [&](int i, char c) { return i > last || !scanner.Take(c); });
+    return (stop == 0 || stop > last) && scanner.Complete();
 }
 
 template <class Visit>
@@ -173,6 +174,8 @@ void WorkingText::Replace(int from, int to, std::string_view text) {
     gapStart_ += inserted;
 
     if (Size() < ShortText) {
+        surveyDue_ = true;
+    } else if (surveyDue_) {
         Forget();
     } else {
         const CharacterSet insertedCharacters = CharactersOf(text);
@@ -254,7 +257,7 @@ void WorkingText::Update(Search search, int from, int to, int inserted,
 int WorkingText::Where(Search search) {
     const SearchPattern& p = Patterns[static_cast<std::size_t>(search)];
     Remembered& r = remembered_[static_cast<std::size_t>(search)];
-    if (!r.known) {
+    if (surveyDue_ || !r.known) {
         if (Size() < ShortText) {
             Survey();
         } else {
@@ -270,18 +273,16 @@ int WorkingText::Where(Search search) {
 void WorkingText::Survey() {
     // For each character, the searches whose pattern begins with it.
     static const auto startingWith = [] {
-        std::array<std::uint32_t, 128> table{};
+        std::array<std::uint32_t, 256> table{};
         for (std::size_t s = 0; s < Patterns.size(); ++s) {
             table[static_cast<unsigned char>(Patterns[s].pattern.front())] |= 1u << s;
         }
         return table;
     }();
-    for (Remembered& r : remembered_) {
-        r = {true, 0};
-    }
+    remembered_.fill({true, 0});
+    surveyDue_ = false;
     Scan(1, [&](int i, char c) {
-        auto code = static_cast<unsigned char>(c);
-        for (std::uint32_t searches = code < 128 ? startingWith[code] : 0; searches != 0;
+        for (std::uint32_t searches = startingWith[static_cast<unsigned char>(c)]; searches != 0;
              searches &= searches - 1) {
             auto s = static_cast<std::size_t>(std::countr_zero(searches));
             const SearchPattern& p = Patterns[s];

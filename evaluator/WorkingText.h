@@ -101,6 +101,8 @@ class WorkingText {
     int gapStart_ = 0;  // index of the gap's first byte = number of characters before it
     int gapEnd_ = 0;    // index of the first character after the gap
     std::array<Remembered, static_cast<std::size_t>(Search::Count)> remembered_{};
+    // A short text is surveyed afresh after each rewrite; until then its answers mean nothing.
+    bool surveyDue_ = false;
     bool foldAll_ = true;   // no run has been folded yet
     int unfoldedFrom_ = 0;  // the stretch changed since the last folding; empty when from > to
     int unfoldedTo_ = -1;
