@@ -43,10 +43,10 @@ std::string Without(std::string_view text, std::string_view removed) {
 double OperandValue(std::string_view operand, bool percent, bool factorial, Operator op) {
     RequirePostfixAtEnd(operand);
     bool power = op == Operator::Power;
-    std::string_view removed = power ? "%!()" : "%!";
-    bool plain = std::none_of(operand.begin(), operand.end(),
-                              [&](char c) { return removed.find(c) != std::string_view::npos; });
-    double value = plain ? ToNumber(operand) : ToNumber(Without(operand, removed));
+    bool plain = std::none_of(operand.begin(), operand.end(), [&](char c) {
+        return IsPostfix(c) || (power && (c == '(' || c == ')'));
+    });
+    double value = plain ? ToNumber(operand) : ToNumber(Without(operand, power ? "%!()" : "%!"));
     if (power && percent) {
         value /= 100;
     }

@@ -254,17 +254,15 @@ void WorkingText::Update(Search search, int from, int to, int inserted,
     }
 }
 
-int WorkingText::Where(Search search) {
+int WorkingText::SearchAgain(Search search) {
     const SearchPattern& p = Patterns[static_cast<std::size_t>(search)];
     Remembered& r = remembered_[static_cast<std::size_t>(search)];
-    if (surveyDue_ || !r.known) {
-        if (Size() < ShortText) {
-            Survey();
-        } else {
-            r.position = p.last ? FindLast(p.pattern, std::min(r.position, Size()), p.firstStart)
-                                : Find(p.pattern, std::max(r.position, p.firstStart));
-            r.known = true;
-        }
+    if (Size() < ShortText) {
+        Survey();
+    } else {
+        r.position = p.last ? FindLast(p.pattern, std::min(r.position, Size()), p.firstStart)
+                            : Find(p.pattern, std::max(r.position, p.firstStart));
+        r.known = true;
     }
     return r.position;
 }

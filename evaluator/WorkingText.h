@@ -64,7 +64,10 @@ class WorkingText {
     int FindLast(std::string_view pattern, int atOrBefore, int firstStart) const;
 
     // The answer of one of the round's searches, 0 for none.
-    int Where(Search search);
+    int Where(Search search) {
+        const Remembered& r = remembered_[static_cast<std::size_t>(search)];
+        return !surveyDue_ && r.known ? r.position : SearchAgain(search);
+    }
 
     // Folds every run of "+" and "-" that has not been folded since the text last changed.
     void FoldSigns();
@@ -85,6 +88,8 @@ class WorkingText {
         int position = 1;    // the answer when known, 0 for none
     };
 
+    // Where, when the remembered answer is out of date.
+    int SearchAgain(Search search);
     int GapLength() const { return gapEnd_ - gapStart_; }
     void MoveGapTo(int p);
     // Calls visit(position, character) from `from` on until it returns true; returns that
