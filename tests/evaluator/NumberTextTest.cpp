@@ -77,10 +77,16 @@ TEST(ToNumber, ConvertsToTheNearestNumber) {
     EXPECT_EQ(ToNumber("+5."), 5.0);
     EXPECT_EQ(ToNumber("1.7976931348623157e308"), 1.7976931348623157e308);
     EXPECT_EQ(ToNumber("1e-400"), 0.0);
+    EXPECT_EQ(ToNumber("123456.789"), 123456.789);
+    EXPECT_EQ(ToNumber("0.000000000000000000001"), 1e-21);
+    EXPECT_EQ(ToNumber("9007199254740993"), 9007199254740992.0);  // beyond 53 bits: the nearest
+    EXPECT_EQ(ToNumber("0.1000000000000000055511151231257827"), 0.1);
+    EXPECT_TRUE(std::signbit(ToNumber("-0")));
 }
 
 TEST(ToNumber, FaultsOnTextThatIsNoNumberOrTooLarge) {
-    for (const char* text : {"", "abc", "5%", "(5)", "1e309", "-1e309", "1.8e308"}) {
+    for (const char* text :
+         {"", "abc", "5%", "(5)", "1e309", "-1e309", "1.8e308", ".", "-.", "1.2.3", "5..", "+"}) {
         EXPECT_THROW(ToNumber(text), EvaluationFault) << text;
     }
 }
