@@ -226,20 +226,15 @@ void QtPrinterObject::Reset() noexcept {
     currentY_ = 0;
 }
 
-double QtPrinterObject::ToScale(double twips, Qt::Orientation direction) {
-    if (scaleMode_ == ScaleMode::Twips) {
-        return twips;
-    }
+int QtPrinterObject::Dpi(Qt::Orientation direction) {
     QPrinter& printer = Device();
-    const int dpi = direction == Qt::Horizontal ? printer.logicalDpiX() : printer.logicalDpiY();
-    return twips * dpi / TwipsPerInch;
+    return direction == Qt::Horizontal ? printer.logicalDpiX() : printer.logicalDpiY();
+}
+
+double QtPrinterObject::ToScale(double twips, Qt::Orientation direction) {
+    return scaleMode_ == ScaleMode::Twips ? twips : twips * Dpi(direction) / TwipsPerInch;
 }
 
 double QtPrinterObject::FromScale(double value, Qt::Orientation direction) {
-    if (scaleMode_ == ScaleMode::Twips) {
-        return value;
-    }
-    QPrinter& printer = Device();
-    const int dpi = direction == Qt::Horizontal ? printer.logicalDpiX() : printer.logicalDpiY();
-    return value * TwipsPerInch / dpi;
+    return scaleMode_ == ScaleMode::Twips ? value : value * TwipsPerInch / Dpi(direction);
 }
