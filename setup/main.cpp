@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     // The program's title, which its message box shows, and its version record.
     QApplication::setApplicationName("Setup");
     QApplication::setApplicationVersion("1.00");
-    Form1 form;
+    setup::Form1 form;
     form.show();
     return app.exec();
 }

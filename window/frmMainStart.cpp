@@ -34,7 +34,7 @@ void frmMain::Start() {
 void frmMain::Form_Load() {
     services_.RegisterComponent();
     if (services_.Today().day() % 5 == 0) {
-        Form1 picture;
+        quorvane::Form1 picture;
         picture.ShowModal();
     }
 }

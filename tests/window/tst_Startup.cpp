@@ -11,9 +11,10 @@
 
 namespace {
 
-Form1* ShownPictureWindow() {
+quorvane::Form1* ShownPictureWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* picture = qobject_cast<Form1*>(w); picture != nullptr && picture->isVisible()) {
+        if (auto* picture = qobject_cast<quorvane::Form1*>(w);
+            picture != nullptr && picture->isVisible()) {
             return picture;
         }
     }
@@ -49,7 +50,7 @@ class StartupTest : public QObject {
         bool pictureShown = false;
         bool mainHiddenMeanwhile = false;
         QTimer::singleShot(0, [&] {
-            Form1* shown = ShownPictureWindow();
+            quorvane::Form1* shown = ShownPictureWindow();
             if (shown == nullptr) {
                 return;
             }
@@ -70,7 +71,7 @@ class StartupTest : public QObject {
     // The picture window fits its picture with the border; "X" lies over its top left corner;
     // the other button is out of sight; clicking the picture does nothing.
     void pictureWindow() {
-        Form1 picture;
+        quorvane::Form1 picture;
         auto* image = picture.findChild<QLabel*>("Image1");
         auto* close = picture.findChild<QPushButton*>("Command1");
         auto* hidden = picture.findChild<QPushButton*>("Command2");
