@@ -1,5 +1,8 @@
 // The start of the program: the component registration, the date test with its picture window,
-// and a missing component module.
+// and component modules that are missing or lack the entry.
+#include <dlfcn.h>
+
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -108,19 +111,25 @@ class StartupTest : public QObject {
 
     void componentLoader_data() {
         QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("loaded");
         QTest::addColumn<bool>("registered");
-        QTest::newRow("the component beside the program") << RichTextComponentFile << true;
-        QTest::newRow("missing module") << "NOSUCH32.OCX" << false;
-        QTest::newRow("module without the entry") << "libc.so.6" << false;
+        QTest::newRow("the component beside the program") << RichTextComponentFile << true << true;
+        QTest::newRow("missing module") << "NOSUCH32.OCX" << false << false;
+        QTest::newRow("module without the entry") << COMPONENT_WITHOUT_ENTRY << true << false;
     }
+    // Looked for beside the program; a module once loaded stays, whether or not it has the entry.
     void componentLoader() {
         QFETCH(QString, module);
+        QFETCH(bool, loaded);
         QFETCH(bool, registered);
         const std::optional<std::int32_t> status = CallDllRegisterServer(module.toLatin1());
         QCOMPARE(status.has_value(), registered);
         if (registered) {
             QCOMPARE(*status, 0);
         }
+        const QByteArray path =
+            QFile::encodeName(QCoreApplication::applicationDirPath() + '/' + module);
+        QCOMPARE(dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD) != nullptr, loaded);
     }
 
     // A start without the component module shows the same window as any other start.
