@@ -33,19 +33,8 @@ class KeypadTest : public QObject {
     void keypad_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("appended");
-        const char* keys[][2] = {
-            {"cmdNum0", "0"},          {"cmdNum1", "1"},      {"cmdNum2", "2"},
-            {"cmdNum3", "3"},          {"cmdNum4", "4"},      {"cmdNum5", "5"},
-            {"cmdNum6", "6"},          {"cmdNum7", "7"},      {"cmdNum8", "8"},
-            {"cmdNum9", "9"},          {"cmdDecPoint", "."},  {"cmdPlus", "+"},
-            {"cmdMinusOrNeg", "-"},    {"cmdTimes", "*"},     {"cmdDividedBy", "/"},
-            {"cmdOpenPar", "("},       {"cmdClosedPar", ")"}, {"cmdPercent", "%"},
-            {"cmdPi", "Pi"},           {"cmdSqr", "Sqr("},    {"cmdRecip", "1/("},
-            {"cmdLog", "Log("},        {"cmdLn", "Ln("},      {"cmdInt", "Int("},
-            {"cmdRound", ">RoundTo("},
-        };
-        for (const auto& key : keys) {
-            QTest::newRow(key[0]) << key[0] << key[1];
+        for (const KeypadKey& key : Keypad) {
+            QTest::newRow(key.button) << key.button << key.text;
         }
     }
     // Appended at the end whatever the caret, then the caret stands after the last character.
@@ -185,12 +174,11 @@ class KeypadTest : public QObject {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("history");
         QTest::newRow("empty input: nothing") << "" << Qt::Key_Return << "";
-        QTest::newRow("Return evaluates")
-            << "2+3" << Qt::Key_Return << "2+3\r\n=\r\n5.00\r\n****************\r\n";
+        QTest::newRow("Return evaluates") << "2+3" << Qt::Key_Return << HistoryEntry("2+3", "5.00");
         QTest::newRow("keypad Enter evaluates")
-            << "2+3" << Qt::Key_Enter << "2+3\r\n=\r\n5.00\r\n****************\r\n";
+            << "2+3" << Qt::Key_Enter << HistoryEntry("2+3", "5.00");
         QTest::newRow("a blank is evaluated")
-            << " " << Qt::Key_Return << " \r\n=\r\nError\r\n****************\r\n";
+            << " " << Qt::Key_Return << HistoryEntry(" ", "Error");
     }
     // Enter never reaches the box: it evaluates a non-empty input and inserts nothing.
     void enter() {
