@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "Evaluator.h"
+#include "TextBox.h"
 #include "frmMainServices.h"
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class RichTextBox;
 
@@ -83,9 +83,9 @@ class frmMain : public QWidget, private WindowValues {
 
     // The controls, in tab order; each comment gives the caption or the role.
     QLabel* lblInput;            // "Input:"
-    QLineEdit* txtInput;         // the Expression text
+    TextBox* txtInput;           // the Expression text
     QLabel* lblOutput;           // "Output:"
-    QLineEdit* txtOutput;        // the shown result, which is the previous result; locked
+    TextBox* txtOutput;          // the shown result, which is the previous result; locked
     QPushButton* cmdRecip;       // "1 / x"
     QPushButton* cmdLog;         // "Log"
     QPushButton* cmdLn;          // "Ln"
@@ -118,10 +118,10 @@ class frmMain : public QWidget, private WindowValues {
     QLabel* lblDRG;              // the angle unit, "DEG"; hidden, below the client area
     QPushButton* cmdClear;       // "Clear"
     QPushButton* Command2;       // "Exit"
-    QLineEdit* Text1;            // the running total; the user may type into it
+    TextBox* Text1;              // the running total; the user may type into it
     QPushButton* Command3;       // "GT": appends the running total to the history
     RichTextBox* list1;          // the history
     QPushButton* Command4;       // "Command4", hidden: the second print path
-    QLineEdit* txtdec;           // the decimals pattern, "0.00" or empty; hidden
+    TextBox* txtdec;             // the decimals pattern, "0.00" or empty; hidden
     QCheckBox* Check1;           // "2 decimals": the decimals option, read by "="
 };

@@ -1,6 +1,5 @@
 // The main window's start-up, its wiring of handlers, and "Exit".
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>

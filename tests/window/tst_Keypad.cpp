@@ -1,8 +1,10 @@
 // The input side of the main window: every keypad button's text, wherever the caret stands,
-// "Bksp", "Clear", "2 decimals", Enter, the insert operations and the angle unit.
+// "Bksp", "Clear", "2 decimals", Enter, pasting into the text boxes, the insert operations and
+// the angle unit.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "WindowTestSupport.h"
@@ -14,6 +16,49 @@ void CaretAt(QLineEdit* box, int count) {
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < count; ++i) {
         QTest::keyClick(box, Qt::Key_Right);
+    }
+}
+
+// Puts a text into a box through the clipboard, as a user pastes it.
+void Paste(QLineEdit* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The ways a user brings a text into a box other than by typing it.
+enum class Insertion { CtrlV, ShiftInsert, MenuPaste, Drop, InputMethod };
+
+// Inserts the text at the box's caret in the given way.
+void Insert(QLineEdit* box, Insertion how, const QString& text) {
+    QApplication::clipboard()->setText(text);  // for the three ways of pasting
+    switch (how) {
+        case Insertion::CtrlV:
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Insertion::ShiftInsert:
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Insertion::MenuPaste:
+            box->paste();  // what the box's context menu runs
+            break;
+        case Insertion::Drop: {
+            QMimeData data;
+            data.setText(text);
+            const QPoint caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QDragEnterEvent enter(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+            QDragMoveEvent move(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &move);
+            QDropEvent drop(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &drop);
+            break;
+        }
+        case Insertion::InputMethod: {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(box, &event);
+            break;
+        }
     }
 }
 
@@ -201,6 +246,61 @@ class KeypadTest : public QObject {
         QTest::keyClicks(Input(*w), "2");
         QCOMPARE(Input(*w)->text(), QString("123"));
         QCOMPARE(Input(*w)->cursorPosition(), 2);
+    }
+
+    void insertedTextKeepsItsFirstLine_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Insertion>("how");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("no line break") << "txtInput" << Insertion::CtrlV << "56"
+                                       << "12+5634" << 5;
+        QTest::newRow("LF") << "txtInput" << Insertion::CtrlV << "5\n6"
+                            << "12+534" << 4;
+        QTest::newRow("CR LF") << "txtInput" << Insertion::CtrlV << "5\r\n6"
+                               << "12+534" << 4;
+        QTest::newRow("CR") << "txtInput" << Insertion::CtrlV << "5\r6\n7"
+                            << "12+534" << 4;
+        QTest::newRow("a break first") << "txtInput" << Insertion::CtrlV << "\n56"
+                                       << "12+34" << 3;
+        const std::pair<const char*, Insertion> ways[] = {
+            {"Ctrl+V", Insertion::CtrlV},
+            {"Shift+Insert", Insertion::ShiftInsert},
+            {"the menu's Paste", Insertion::MenuPaste},
+            {"a drop", Insertion::Drop},
+            {"an input method", Insertion::InputMethod},
+        };
+        for (const char* box : {"txtInput", "Text1"}) {
+            for (const auto& [name, how] : ways) {
+                QTest::addRow("%s, %s", box, name) << box << how << "5\r\n6"
+                                                   << "12+534" << 4;
+            }
+        }
+    }
+    // A single-line box takes an inserted text up to its first line break and nothing after it.
+    void insertedTextKeepsItsFirstLine() {
+        QFETCH(QString, box);
+        QFETCH(Insertion, how);
+        QFETCH(QString, inserted);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        auto w = StartedWindow();
+        auto* target = Find<QLineEdit>(*w, box.toLatin1());
+        Type(target, "12+34");
+        CaretAt(target, 3);
+        Insert(target, how, inserted);
+        QCOMPARE(target->text(), text);
+        QCOMPARE(target->cursorPosition(), caret);
+    }
+
+    // A pasted expression of several lines evaluates its first; the history keeps its shape.
+    void pastedLinesEvaluateTheFirst() {
+        auto w = StartedWindow();
+        Paste(Input(*w), "2+3\r\n4");
+        QTest::keyClick(Input(*w), Qt::Key_Return);
+        QCOMPARE(Output(*w)->text(), QString("5.00"));
+        QCOMPARE(History(*w), HistoryEntry("2+3", "5.00"));
     }
 
     void insertOperations_data() {

@@ -21,9 +21,9 @@ struct ControlRow {
 // In tab order, 0 to 41.
 const ControlRow Controls[] = {
     {"lblInput", "QLabel", "Input:", 120, 120, 495, 255, true},
-    {"txtInput", "QLineEdit", "", 120, 360, 4935, 285, true},
+    {"txtInput", "TextBox", "", 120, 360, 4935, 285, true},
     {"lblOutput", "QLabel", "Output:", 120, 840, 615, 255, true},
-    {"txtOutput", "QLineEdit", "", 120, 1080, 1600, 285, true},
+    {"txtOutput", "TextBox", "", 120, 1080, 1600, 285, true},
     {"cmdRecip", "QPushButton", "1 / x", 960, 1560, 735, 375, true},
     {"cmdLog", "QPushButton", "Log", 1800, 1560, 735, 375, true},
     {"cmdLn", "QPushButton", "Ln", 2640, 1560, 735, 375, true},
@@ -56,11 +56,11 @@ const ControlRow Controls[] = {
     {"lblDRG", "QLabel", "DEG", 4920, 5760, 495, 255, false},
     {"cmdClear", "QPushButton", "Clear", 3480, 1560, 735, 375, true},
     {"Command2", "QPushButton", "Exit", 120, 3480, 735, 375, true},
-    {"Text1", "QLineEdit", "", 3300, 1080, 1725, 300, true},
+    {"Text1", "TextBox", "", 3300, 1080, 1725, 300, true},
     {"Command3", "QPushButton", "GT", 2600, 1090, 615, 290, true},
     {"list1", "RichTextBox", "", 5280, 360, 2895, 4000, true},
     {"Command4", "QPushButton", "Command4", 4920, 4080, 75, 195, false},
-    {"txtdec", "QLineEdit", "", 3720, 4080, 150, 285, false},
+    {"txtdec", "TextBox", "", 3720, 4080, 150, 285, false},
     {"Check1", "QCheckBox", "2 decimals", 160, 4080, 1225, 195, true},
 };
 
