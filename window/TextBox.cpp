@@ -1,6 +1,8 @@
-// The window's text box: single-line, whatever the user pastes or drops into it.
+// The window's text box: single-line, and keeping its selection across the program's own moves
+// of the keyboard focus.
 #include "TextBox.h"
 
+#include <QFocusEvent>
 #include <QValidator>
 #include <algorithm>
 
@@ -33,4 +35,25 @@ class SingleLine : public QValidator {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setValidator(new SingleLine(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { kept_.reset(); });
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    // The line edit drops its selection when it loses the focus; the caret it keeps.
+    const int caret = cursorPosition();
+    int anchor = caret;
+    if (hasSelectedText()) {
+        anchor = selectionStart() == caret ? selectionEnd() : selectionStart();
+    }
+    kept_ = Selection{anchor, caret};
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    // The program's own focus moves give the selection back; a click places the caret and Tab
+    // selects as they always do.
+    if (event->reason() == Qt::OtherFocusReason && kept_) {
+        setSelection(kept_->anchor, kept_->caret - kept_->anchor);
+    }
+    QLineEdit::focusInEvent(event);
 }

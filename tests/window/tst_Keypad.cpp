@@ -214,6 +214,77 @@ class KeypadTest : public QObject {
         QVERIFY(check->isChecked());
     }
 
+    void focusOnlyKeepsTheSelection_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("total");
+        for (const char* control : {"Check1", "Command3", "Command1"}) {
+            QTest::addRow("%s, selected leftwards", control) << control << true << "";
+            QTest::addRow("%s, selected rightwards", control) << control << false << "";
+        }
+        QTest::newRow("Command3 with a running total") << "Command3" << true << "5";
+    }
+    // "2 decimals", "GT" and "Print" only give the input the focus back: the selection and the
+    // caret stand as they were, so that typing replaces the selection.
+    void focusOnlyKeepsTheSelection() {
+        QFETCH(QString, control);
+        QFETCH(bool, backwards);
+        QFETCH(QString, total);
+        auto w = StartedWindow();
+        if (!total.isEmpty()) {
+            Type(Total(*w), total);
+        }
+        QLineEdit* input = Input(*w);
+        Type(input, "12+34");
+        if (backwards) {
+            QTest::keyClick(input, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(input, Qt::Key_Left, Qt::ShiftModifier);
+        } else {
+            CaretAt(input, 3);
+            QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QCOMPARE(input->selectedText(), QString("34"));
+        Click(*w, control.toLatin1());
+        QVERIFY(input->hasFocus());
+        QCOMPARE(input->selectedText(), QString("34"));
+        QCOMPARE(input->cursorPosition(), backwards ? 3 : 5);
+        QTest::keyClicks(input, "Z");
+        QCOMPARE(input->text(), QString("12+Z"));
+        QCOMPARE(input->cursorPosition(), 4);
+        if (!total.isEmpty()) {
+            QCOMPARE(History(*w), GrandTotalEntry(total));
+        }
+    }
+
+    void endCommandsDropAKeptSelection_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("keypad") << "cmdNum5"
+                                << "12+345";
+        QTest::newRow("Bksp") << "cmdBackspace"
+                              << "12+3";
+        QTest::newRow("Clear") << "cmdClear"
+                               << "";
+        QTest::newRow("=") << "cmdEquals"
+                           << "";
+    }
+    // After "2 decimals" has given the selection back, the keypad, "Bksp", "Clear" and "=" still
+    // leave the caret at the end with nothing selected.
+    void endCommandsDropAKeptSelection() {
+        QFETCH(QString, button);
+        QFETCH(QString, left);
+        auto w = StartedWindow();
+        Type(Input(*w), "12+34");
+        QTest::keyClick(Input(*w), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(Input(*w), Qt::Key_Left, Qt::ShiftModifier);
+        Click(*w, "Check1");
+        QCOMPARE(Input(*w)->selectedText(), QString("34"));
+        Click(*w, button.toLatin1());
+        QCOMPARE(Input(*w)->text(), left);
+        VerifyFocusAtEnd(*w);
+    }
+
     void enter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Qt::Key>("key");
