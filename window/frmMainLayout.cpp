@@ -31,9 +31,11 @@ void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
     control->setPalette(palette);
 }
 
-// Labels and the check box are drawn on a background of their own.
+// The window, the labels and the check box are drawn on a background of their own. Each control
+// fills it with the colour of its background role: the window colour for the window and labels,
+// the button colour for the check box, which the style also puts behind its caption.
 void FillBackground(QWidget* control, const QColor& colour) {
-    SetColour(control, QPalette::Window, colour);
+    SetColour(control, control->backgroundRole(), colour);
     control->setAutoFillBackground(true);
 }
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "Twips.h"
 #include "WindowTestSupport.h"
@@ -164,6 +166,41 @@ class LayoutTest : public QObject {
         QVERIFY(Find(*w, "lblInput")->autoFillBackground());
         QCOMPARE(Find(*w, "lblInput")->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(Find<QLabel>(*w, "lblDRG")->alignment(), Qt::AlignCenter);
+    }
+
+    // "2 decimals" is light grey all over, behind its caption as well: apart from its tick box,
+    // every pixel is the grey or the darker ink of the caption drawn on it.
+    void decimalsOptionIsGreyAllOver() {
+        auto w = StartedWindow();
+        auto* check = Find<QCheckBox>(*w, "Check1");
+        const QImage shown = check->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(check);
+        const QRect tickBox =
+            check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+        const QRect caption =
+            check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+        QVERIFY(!caption.isEmpty());
+        const QColor grey(192, 192, 192);
+        int greyInCaption = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (tickBox.contains(x, y)) {
+                    continue;
+                }
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.red() > 192 || pixel.green() > 192 || pixel.blue() > 192) {
+                    QFAIL(qPrintable(QString("pixel (%1, %2) is %3, lighter than the grey")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(pixel.name())));
+                }
+                greyInCaption += caption.contains(x, y) && pixel == grey;
+            }
+        }
+        // Most of the caption's rectangle is its background.
+        QVERIFY2(greyInCaption > caption.width() * caption.height() / 2,
+                 qPrintable(QString::number(greyInCaption)));
     }
 
     void startState() {
