@@ -157,6 +157,28 @@ class KeypadTest : public QObject {
         VerifyFocusAtEnd(*w);
     }
 
+    void backspaceWholeCharacter_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("left");
+        const QString smile = QString::fromUtf8("\U0001F600");
+        QTest::newRow("a character outside the BMP goes whole") << "1+" + smile << "1+";
+        QTest::newRow("one of two such characters") << smile + smile << smile;
+        QTest::newRow("a character after one") << smile + "1" << smile;
+        QTest::newRow("a lone first half") << "1" + QString(QChar(0xD83D)) << "1";
+        QTest::newRow("a lone second half") << "1" + QString(QChar(0xDE00)) << "1";
+    }
+    // One click removes one character, both units of a surrogate pair, and only a pair.
+    void backspaceWholeCharacter() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, left);
+        auto w = StartedWindow();
+        Paste(Input(*w), pasted);
+        QCOMPARE(Input(*w)->text(), pasted);
+        Click(*w, "cmdBackspace");
+        QCOMPARE(Input(*w)->text(), left);
+        VerifyFocusAtEnd(*w);
+    }
+
     // The keyboard's Backspace key edits at the caret, unlike "Bksp".
     void backspaceKey() {
         auto w = StartedWindow();
