@@ -27,6 +27,8 @@ QRect TwipsRect(int left, int top, int width, int height) {
 
 }  // namespace
 
+namespace setup {
+
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -74,3 +76,5 @@ void Form1::on_Command1_clicked() {
     box.exec();
     QCoreApplication::exit(0);
 }
+
+}  // namespace setup

@@ -6,6 +6,9 @@
 class QLabel;
 class QPushButton;
 
+// The setup program's Form1; the main program's picture window has that name as well.
+namespace setup {
+
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -19,3 +22,5 @@ class Form1 : public QWidget {
     QPushButton* Command1;
     QLabel* Image1;
 };
+
+}  // namespace setup

@@ -10,7 +10,8 @@
 void CallDllRegisterServer() {
     // By its file name, from the program's own folder, where a component is looked for first;
     // naming the folder keeps a library search path from putting another module in its place.
-    // The module stays loaded for the life of the program, as a called component does.
+    // The module stays loaded for the life of the program, as a called component does (the main
+    // program's loader keeps it likewise): code it has left running is never unmapped.
     const QByteArray path =
         QFile::encodeName(QCoreApplication::applicationDirPath() + "/RICHTX32.OCX");
     void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);

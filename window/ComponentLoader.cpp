@@ -16,11 +16,11 @@ std::optional<std::int32_t> CallDllRegisterServer(const char* moduleFile) {
     if (module == nullptr) {
         return std::nullopt;
     }
-    std::optional<std::int32_t> status;
+    // The module stays loaded for the life of the program, as a called component does (the
+    // setup program's loader keeps it likewise): code it has left running is never unmapped.
     using Entry = std::int32_t (*)();
     if (auto entry = reinterpret_cast<Entry>(dlsym(module, "DllRegisterServer"))) {
-        status = entry();
+        return entry();
     }
-    dlclose(module);
-    return status;
+    return std::nullopt;
 }

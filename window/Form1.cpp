@@ -22,6 +22,8 @@ QWidget* Place(QWidget* control, const char* name, int left, int top, int width,
 
 }  // namespace
 
+namespace quorvane {
+
 Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     InitAssets();
     setObjectName("Form1");
@@ -73,3 +75,5 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::on_Command1_clicked() {
     close();
 }
+
+}  // namespace quorvane

@@ -6,6 +6,9 @@
 class QLabel;
 class QPushButton;
 
+// The main program's Form1; the setup program has a window of that name as well.
+namespace quorvane {
+
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -29,3 +32,5 @@ class Form1 : public QWidget {
     QPushButton* Command1;
     QLabel* Image1;
 };
+
+}  // namespace quorvane

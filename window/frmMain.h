@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "Evaluator.h"
+#include "TextBox.h"
 #include "frmMainServices.h"
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class RichTextBox;
 
@@ -81,46 +81,47 @@ class frmMain : public QWidget, private WindowValues {
 
     frmMainServices services_;
 
-    QLabel* lblInput;
-    QLineEdit* txtInput;
-    QLabel* lblOutput;
-    QLineEdit* txtOutput;
-    QPushButton* cmdRecip;
-    QPushButton* cmdLog;
-    QPushButton* cmdLn;
-    QPushButton* cmdSqr;
-    QPushButton* cmdBackspace;
-    QPushButton* cmdToFraction;
-    QPushButton* cmdNum7;
-    QPushButton* cmdNum8;
-    QPushButton* cmdNum9;
-    QPushButton* cmdMinusOrNeg;
-    QPushButton* cmdTimes;
-    QPushButton* cmdOpenPar;
-    QPushButton* cmdNum4;
-    QPushButton* cmdNum5;
-    QPushButton* cmdNum6;
-    QPushButton* cmdPlus;
-    QPushButton* cmdDividedBy;
-    QPushButton* cmdClosedPar;
-    QPushButton* cmdNum1;
-    QPushButton* cmdNum2;
-    QPushButton* cmdNum3;
-    QPushButton* cmdPercent;
-    QPushButton* cmdEquals;
-    QPushButton* cmdInt;
-    QPushButton* cmdNum0;
-    QPushButton* cmdDecPoint;
-    QPushButton* cmdRound;
-    QPushButton* cmdPi;
-    QPushButton* Command1;
-    QLabel* lblDRG;
-    QPushButton* cmdClear;
-    QPushButton* Command2;
-    QLineEdit* Text1;
-    QPushButton* Command3;
-    RichTextBox* list1;
-    QPushButton* Command4;
-    QLineEdit* txtdec;
-    QCheckBox* Check1;
+    // The controls, in tab order; each comment gives the caption or the role.
+    QLabel* lblInput;            // "Input:"
+    TextBox* txtInput;           // the Expression text
+    QLabel* lblOutput;           // "Output:"
+    TextBox* txtOutput;          // the shown result, which is the previous result; locked
+    QPushButton* cmdRecip;       // "1 / x"
+    QPushButton* cmdLog;         // "Log"
+    QPushButton* cmdLn;          // "Ln"
+    QPushButton* cmdSqr;         // "Sqr"
+    QPushButton* cmdBackspace;   // "Bksp"
+    QPushButton* cmdToFraction;  // "> Frac", hidden
+    QPushButton* cmdNum7;        // "7"
+    QPushButton* cmdNum8;        // "8"
+    QPushButton* cmdNum9;        // "9"
+    QPushButton* cmdMinusOrNeg;  // "-"
+    QPushButton* cmdTimes;       // "×"
+    QPushButton* cmdOpenPar;     // "("
+    QPushButton* cmdNum4;        // "4"
+    QPushButton* cmdNum5;        // "5"
+    QPushButton* cmdNum6;        // "6"
+    QPushButton* cmdPlus;        // "+"
+    QPushButton* cmdDividedBy;   // "÷"
+    QPushButton* cmdClosedPar;   // ")"
+    QPushButton* cmdNum1;        // "1"
+    QPushButton* cmdNum2;        // "2"
+    QPushButton* cmdNum3;        // "3"
+    QPushButton* cmdPercent;     // "%"
+    QPushButton* cmdEquals;      // "=", the command that evaluates the input
+    QPushButton* cmdInt;         // "Int"
+    QPushButton* cmdNum0;        // "0"
+    QPushButton* cmdDecPoint;    // "."
+    QPushButton* cmdRound;       // "Round"
+    QPushButton* cmdPi;          // "Pi"
+    QPushButton* Command1;       // "Print": prints the history as a report
+    QLabel* lblDRG;              // the angle unit, "DEG"; hidden, below the client area
+    QPushButton* cmdClear;       // "Clear"
+    QPushButton* Command2;       // "Exit"
+    TextBox* Text1;              // the running total; the user may type into it
+    QPushButton* Command3;       // "GT": appends the running total to the history
+    RichTextBox* list1;          // the history
+    QPushButton* Command4;       // "Command4", hidden: the second print path
+    TextBox* txtdec;             // the decimals pattern, "0.00" or empty; hidden
+    QCheckBox* Check1;           // "2 decimals": the decimals option, read by "="
 };

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
@@ -51,10 +50,14 @@ void frmMain::AddToInput(const QString& text) {
 }
 
 void frmMain::on_cmdBackspace_clicked() {
-    // Removes the last character wherever the caret stands; no step here can fail.
+    // Removes the last character wherever the caret stands, both halves of one outside the Basic
+    // Multilingual Plane; no step here can fail.
     const QString text = txtInput->text();
     if (!text.isEmpty()) {
-        txtInput->setText(text.chopped(1));
+        const qsizetype last = text.size() - 1;
+        const bool pair =
+            last > 0 && text[last].isLowSurrogate() && text[last - 1].isHighSurrogate();
+        txtInput->setText(text.chopped(pair ? 2 : 1));
     }
     FocusInputEnd();
 }

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 #include <limits>
@@ -10,6 +9,7 @@
 
 #include "Assets.h"
 #include "RichTextBox.h"
+#include "TextBox.h"
 #include "Twips.h"
 #include "frmMain.h"
 
@@ -31,9 +31,11 @@ void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
     control->setPalette(palette);
 }
 
-// Labels and the check box are drawn on a background of their own.
+// The window, the labels and the check box are drawn on a background of their own. Each control
+// fills it with the colour of its background role: the window colour for the window and labels,
+// the button colour for the check box, which the style also puts behind its caption.
 void FillBackground(QWidget* control, const QColor& colour) {
-    SetColour(control, QPalette::Window, colour);
+    SetColour(control, control->backgroundRole(), colour);
     control->setAutoFillBackground(true);
 }
 
@@ -47,7 +49,7 @@ Control* Create(QWidget* window, const char* caption) {
     if constexpr (std::is_same_v<Control, QLabel>) {
         control->setFocusPolicy(Qt::NoFocus);
     }
-    if constexpr (std::is_same_v<Control, QLineEdit>) {
+    if constexpr (std::is_same_v<Control, TextBox>) {
         // A text box holds a text of any length; a keypad click never drops what it appends.
         control->setMaxLength(std::numeric_limits<int>::max());
     }
@@ -73,9 +75,8 @@ frmMain::frmMain(frmMainServices services) : services_(std::move(services)) {
 }
 
 void frmMain::CreateControls() {
-    using Member =
-        std::variant<QLabel * frmMain::*, QLineEdit * frmMain::*, QPushButton * frmMain::*,
-                     QCheckBox * frmMain::*, RichTextBox * frmMain::*>;
+    using Member = std::variant<QLabel * frmMain::*, TextBox * frmMain::*, QPushButton * frmMain::*,
+                                QCheckBox * frmMain::*, RichTextBox * frmMain::*>;
     struct ControlDesign {
         Member member;
         const char* name;

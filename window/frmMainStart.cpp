@@ -1,6 +1,5 @@
 // The main window's start-up, its wiring of handlers, and "Exit".
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -34,7 +33,7 @@ void frmMain::Start() {
 void frmMain::Form_Load() {
     services_.RegisterComponent();
     if (services_.Today().day() % 5 == 0) {
-        Form1 picture;
+        quorvane::Form1 picture;
         picture.ShowModal();
     }
 }

@@ -27,7 +27,7 @@ class Form1Test : public QObject {
 
   private slots:
     void init() {
-        form = std::make_unique<Form1>();
+        form = std::make_unique<setup::Form1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -91,7 +91,7 @@ class Form1Test : public QObject {
     }
 
   private:
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<setup::Form1> form;
 };
 
 QTEST_MAIN(Form1Test)

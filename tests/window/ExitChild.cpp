@@ -38,8 +38,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, w.get(), [&] {
             PostedAction::Post([&] { w->close(); });
             Click(*w, "cmdEquals");
-            Say(History(*w).endsWith("4*5\r\n=\r\n20.00\r\n****************\r\n") ? "recorded"
-                                                                                  : "lost");
+            Say(History(*w).endsWith(HistoryEntry("4*5", "20.00")) ? "recorded" : "lost");
         });
         Say("waiting");
         const int status = application.exec();

@@ -1,5 +1,6 @@
 // Shared helpers of the main window tests: a started window on an ordinary day, its controls
-// found by name, and clicks and keys as a user makes them, sent at once or left waiting.
+// found by name, the keypad's texts, the history's entries as the window writes them, and clicks
+// and keys as a user makes them, sent at once or left waiting.
 #pragma once
 
 #include <QAbstractButton>
@@ -51,6 +52,34 @@ inline QLineEdit* Total(const frmMain& w) {
 }
 inline QString History(const frmMain& w) {
     return Find<RichTextBox>(w, "list1")->Text();
+}
+
+// Each keypad button and the text it appends at the end of the input.
+struct KeypadKey {
+    const char* button;
+    const char* text;
+};
+inline constexpr KeypadKey Keypad[] = {
+    {"cmdNum0", "0"},          {"cmdNum1", "1"},    {"cmdNum2", "2"},      {"cmdNum3", "3"},
+    {"cmdNum4", "4"},          {"cmdNum5", "5"},    {"cmdNum6", "6"},      {"cmdNum7", "7"},
+    {"cmdNum8", "8"},          {"cmdNum9", "9"},    {"cmdDecPoint", "."},  {"cmdPlus", "+"},
+    {"cmdMinusOrNeg", "-"},    {"cmdTimes", "*"},   {"cmdDividedBy", "/"}, {"cmdOpenPar", "("},
+    {"cmdClosedPar", ")"},     {"cmdPercent", "%"}, {"cmdPi", "Pi"},       {"cmdSqr", "Sqr("},
+    {"cmdRecip", "1/("},       {"cmdLog", "Log("},  {"cmdLn", "Ln("},      {"cmdInt", "Int("},
+    {"cmdRound", ">RoundTo("},
+};
+
+// The line of asterisks that closes each entry of the history.
+inline const QString HistoryStars = QStringLiteral("****************");
+
+// What "=" appends to the history for an input and its shown result.
+inline QString HistoryEntry(const QString& input, const QString& result) {
+    return input + "\r\n=\r\n" + result + "\r\n" + HistoryStars + "\r\n";
+}
+
+// What "GT" appends for a running total: a lone CR before it, no line break after the asterisks.
+inline QString GrandTotalEntry(const QString& total) {
+    return "\r" + total + " GT\r\n" + HistoryStars;
 }
 
 inline void Click(const frmMain& w, const char* name) {

@@ -1,8 +1,10 @@
 // The input side of the main window: every keypad button's text, wherever the caret stands,
-// "Bksp", "Clear", "2 decimals", Enter, the insert operations and the angle unit.
+// "Bksp", "Clear", "2 decimals", Enter, pasting into the text boxes, the insert operations and
+// the angle unit.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "WindowTestSupport.h"
@@ -14,6 +16,49 @@ void CaretAt(QLineEdit* box, int count) {
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < count; ++i) {
         QTest::keyClick(box, Qt::Key_Right);
+    }
+}
+
+// Puts a text into a box through the clipboard, as a user pastes it.
+void Paste(QLineEdit* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The ways a user brings a text into a box other than by typing it.
+enum class Insertion { CtrlV, ShiftInsert, MenuPaste, Drop, InputMethod };
+
+// Inserts the text at the box's caret in the given way.
+void Insert(QLineEdit* box, Insertion how, const QString& text) {
+    QApplication::clipboard()->setText(text);  // for the three ways of pasting
+    switch (how) {
+        case Insertion::CtrlV:
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Insertion::ShiftInsert:
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Insertion::MenuPaste:
+            box->paste();  // what the box's context menu runs
+            break;
+        case Insertion::Drop: {
+            QMimeData data;
+            data.setText(text);
+            const QPoint caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QDragEnterEvent enter(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+            QDragMoveEvent move(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &move);
+            QDropEvent drop(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &drop);
+            break;
+        }
+        case Insertion::InputMethod: {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(box, &event);
+            break;
+        }
     }
 }
 
@@ -33,19 +78,8 @@ class KeypadTest : public QObject {
     void keypad_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("appended");
-        const char* keys[][2] = {
-            {"cmdNum0", "0"},          {"cmdNum1", "1"},      {"cmdNum2", "2"},
-            {"cmdNum3", "3"},          {"cmdNum4", "4"},      {"cmdNum5", "5"},
-            {"cmdNum6", "6"},          {"cmdNum7", "7"},      {"cmdNum8", "8"},
-            {"cmdNum9", "9"},          {"cmdDecPoint", "."},  {"cmdPlus", "+"},
-            {"cmdMinusOrNeg", "-"},    {"cmdTimes", "*"},     {"cmdDividedBy", "/"},
-            {"cmdOpenPar", "("},       {"cmdClosedPar", ")"}, {"cmdPercent", "%"},
-            {"cmdPi", "Pi"},           {"cmdSqr", "Sqr("},    {"cmdRecip", "1/("},
-            {"cmdLog", "Log("},        {"cmdLn", "Ln("},      {"cmdInt", "Int("},
-            {"cmdRound", ">RoundTo("},
-        };
-        for (const auto& key : keys) {
-            QTest::newRow(key[0]) << key[0] << key[1];
+        for (const KeypadKey& key : Keypad) {
+            QTest::newRow(key.button) << key.button << key.text;
         }
     }
     // Appended at the end whatever the caret, then the caret stands after the last character.
@@ -123,6 +157,28 @@ class KeypadTest : public QObject {
         VerifyFocusAtEnd(*w);
     }
 
+    void backspaceWholeCharacter_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("left");
+        const QString smile = QString::fromUtf8("\U0001F600");
+        QTest::newRow("a character outside the BMP goes whole") << "1+" + smile << "1+";
+        QTest::newRow("one of two such characters") << smile + smile << smile;
+        QTest::newRow("a character after one") << smile + "1" << smile;
+        QTest::newRow("a lone first half") << "1" + QString(QChar(0xD83D)) << "1";
+        QTest::newRow("a lone second half") << "1" + QString(QChar(0xDE00)) << "1";
+    }
+    // One click removes one character, both units of a surrogate pair, and only a pair.
+    void backspaceWholeCharacter() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, left);
+        auto w = StartedWindow();
+        Paste(Input(*w), pasted);
+        QCOMPARE(Input(*w)->text(), pasted);
+        Click(*w, "cmdBackspace");
+        QCOMPARE(Input(*w)->text(), left);
+        VerifyFocusAtEnd(*w);
+    }
+
     // The keyboard's Backspace key edits at the caret, unlike "Bksp".
     void backspaceKey() {
         auto w = StartedWindow();
@@ -180,17 +236,87 @@ class KeypadTest : public QObject {
         QVERIFY(check->isChecked());
     }
 
+    void focusOnlyKeepsTheSelection_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("total");
+        for (const char* control : {"Check1", "Command3", "Command1"}) {
+            QTest::addRow("%s, selected leftwards", control) << control << true << "";
+            QTest::addRow("%s, selected rightwards", control) << control << false << "";
+        }
+        QTest::newRow("Command3 with a running total") << "Command3" << true << "5";
+    }
+    // "2 decimals", "GT" and "Print" only give the input the focus back: the selection and the
+    // caret stand as they were, so that typing replaces the selection.
+    void focusOnlyKeepsTheSelection() {
+        QFETCH(QString, control);
+        QFETCH(bool, backwards);
+        QFETCH(QString, total);
+        auto w = StartedWindow();
+        if (!total.isEmpty()) {
+            Type(Total(*w), total);
+        }
+        QLineEdit* input = Input(*w);
+        Type(input, "12+34");
+        if (backwards) {
+            QTest::keyClick(input, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(input, Qt::Key_Left, Qt::ShiftModifier);
+        } else {
+            CaretAt(input, 3);
+            QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QCOMPARE(input->selectedText(), QString("34"));
+        Click(*w, control.toLatin1());
+        QVERIFY(input->hasFocus());
+        QCOMPARE(input->selectedText(), QString("34"));
+        QCOMPARE(input->cursorPosition(), backwards ? 3 : 5);
+        QTest::keyClicks(input, "Z");
+        QCOMPARE(input->text(), QString("12+Z"));
+        QCOMPARE(input->cursorPosition(), 4);
+        if (!total.isEmpty()) {
+            QCOMPARE(History(*w), GrandTotalEntry(total));
+        }
+    }
+
+    void endCommandsDropAKeptSelection_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("keypad") << "cmdNum5"
+                                << "12+345";
+        QTest::newRow("Bksp") << "cmdBackspace"
+                              << "12+3";
+        QTest::newRow("Clear") << "cmdClear"
+                               << "";
+        QTest::newRow("=") << "cmdEquals"
+                           << "";
+    }
+    // After "2 decimals" has given the selection back, the keypad, "Bksp", "Clear" and "=" still
+    // leave the caret at the end with nothing selected.
+    void endCommandsDropAKeptSelection() {
+        QFETCH(QString, button);
+        QFETCH(QString, left);
+        auto w = StartedWindow();
+        Type(Input(*w), "12+34");
+        QTest::keyClick(Input(*w), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(Input(*w), Qt::Key_Left, Qt::ShiftModifier);
+        Click(*w, "Check1");
+        QCOMPARE(Input(*w)->selectedText(), QString("34"));
+        Click(*w, button.toLatin1());
+        QCOMPARE(Input(*w)->text(), left);
+        VerifyFocusAtEnd(*w);
+    }
+
     void enter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("history");
         QTest::newRow("empty input: nothing") << "" << Qt::Key_Return << "";
-        QTest::newRow("Return evaluates")
-            << "2+3" << Qt::Key_Return << "2+3\r\n=\r\n5.00\r\n****************\r\n";
+        QTest::newRow("Return evaluates") << "2+3" << Qt::Key_Return << HistoryEntry("2+3", "5.00");
         QTest::newRow("keypad Enter evaluates")
-            << "2+3" << Qt::Key_Enter << "2+3\r\n=\r\n5.00\r\n****************\r\n";
+            << "2+3" << Qt::Key_Enter << HistoryEntry("2+3", "5.00");
         QTest::newRow("a blank is evaluated")
-            << " " << Qt::Key_Return << " \r\n=\r\nError\r\n****************\r\n";
+            << " " << Qt::Key_Return << HistoryEntry(" ", "Error");
     }
     // Enter never reaches the box: it evaluates a non-empty input and inserts nothing.
     void enter() {
@@ -213,6 +339,61 @@ class KeypadTest : public QObject {
         QTest::keyClicks(Input(*w), "2");
         QCOMPARE(Input(*w)->text(), QString("123"));
         QCOMPARE(Input(*w)->cursorPosition(), 2);
+    }
+
+    void insertedTextKeepsItsFirstLine_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Insertion>("how");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("no line break") << "txtInput" << Insertion::CtrlV << "56"
+                                       << "12+5634" << 5;
+        QTest::newRow("LF") << "txtInput" << Insertion::CtrlV << "5\n6"
+                            << "12+534" << 4;
+        QTest::newRow("CR LF") << "txtInput" << Insertion::CtrlV << "5\r\n6"
+                               << "12+534" << 4;
+        QTest::newRow("CR") << "txtInput" << Insertion::CtrlV << "5\r6\n7"
+                            << "12+534" << 4;
+        QTest::newRow("a break first") << "txtInput" << Insertion::CtrlV << "\n56"
+                                       << "12+34" << 3;
+        const std::pair<const char*, Insertion> ways[] = {
+            {"Ctrl+V", Insertion::CtrlV},
+            {"Shift+Insert", Insertion::ShiftInsert},
+            {"the menu's Paste", Insertion::MenuPaste},
+            {"a drop", Insertion::Drop},
+            {"an input method", Insertion::InputMethod},
+        };
+        for (const char* box : {"txtInput", "Text1"}) {
+            for (const auto& [name, how] : ways) {
+                QTest::addRow("%s, %s", box, name) << box << how << "5\r\n6"
+                                                   << "12+534" << 4;
+            }
+        }
+    }
+    // A single-line box takes an inserted text up to its first line break and nothing after it.
+    void insertedTextKeepsItsFirstLine() {
+        QFETCH(QString, box);
+        QFETCH(Insertion, how);
+        QFETCH(QString, inserted);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        auto w = StartedWindow();
+        auto* target = Find<QLineEdit>(*w, box.toLatin1());
+        Type(target, "12+34");
+        CaretAt(target, 3);
+        Insert(target, how, inserted);
+        QCOMPARE(target->text(), text);
+        QCOMPARE(target->cursorPosition(), caret);
+    }
+
+    // A pasted expression of several lines evaluates its first; the history keeps its shape.
+    void pastedLinesEvaluateTheFirst() {
+        auto w = StartedWindow();
+        Paste(Input(*w), "2+3\r\n4");
+        QTest::keyClick(Input(*w), Qt::Key_Return);
+        QCOMPARE(Output(*w)->text(), QString("5.00"));
+        QCOMPARE(History(*w), HistoryEntry("2+3", "5.00"));
     }
 
     void insertOperations_data() {

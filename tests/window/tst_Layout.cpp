@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "Twips.h"
 #include "WindowTestSupport.h"
@@ -21,9 +23,9 @@ struct ControlRow {
 // In tab order, 0 to 41.
 const ControlRow Controls[] = {
     {"lblInput", "QLabel", "Input:", 120, 120, 495, 255, true},
-    {"txtInput", "QLineEdit", "", 120, 360, 4935, 285, true},
+    {"txtInput", "TextBox", "", 120, 360, 4935, 285, true},
     {"lblOutput", "QLabel", "Output:", 120, 840, 615, 255, true},
-    {"txtOutput", "QLineEdit", "", 120, 1080, 1600, 285, true},
+    {"txtOutput", "TextBox", "", 120, 1080, 1600, 285, true},
     {"cmdRecip", "QPushButton", "1 / x", 960, 1560, 735, 375, true},
     {"cmdLog", "QPushButton", "Log", 1800, 1560, 735, 375, true},
     {"cmdLn", "QPushButton", "Ln", 2640, 1560, 735, 375, true},
@@ -56,11 +58,11 @@ const ControlRow Controls[] = {
     {"lblDRG", "QLabel", "DEG", 4920, 5760, 495, 255, false},
     {"cmdClear", "QPushButton", "Clear", 3480, 1560, 735, 375, true},
     {"Command2", "QPushButton", "Exit", 120, 3480, 735, 375, true},
-    {"Text1", "QLineEdit", "", 3300, 1080, 1725, 300, true},
+    {"Text1", "TextBox", "", 3300, 1080, 1725, 300, true},
     {"Command3", "QPushButton", "GT", 2600, 1090, 615, 290, true},
     {"list1", "RichTextBox", "", 5280, 360, 2895, 4000, true},
     {"Command4", "QPushButton", "Command4", 4920, 4080, 75, 195, false},
-    {"txtdec", "QLineEdit", "", 3720, 4080, 150, 285, false},
+    {"txtdec", "TextBox", "", 3720, 4080, 150, 285, false},
     {"Check1", "QCheckBox", "2 decimals", 160, 4080, 1225, 195, true},
 };
 
@@ -164,6 +166,41 @@ class LayoutTest : public QObject {
         QVERIFY(Find(*w, "lblInput")->autoFillBackground());
         QCOMPARE(Find(*w, "lblInput")->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(Find<QLabel>(*w, "lblDRG")->alignment(), Qt::AlignCenter);
+    }
+
+    // "2 decimals" is light grey all over, behind its caption as well: apart from its tick box,
+    // every pixel is the grey or the darker ink of the caption drawn on it.
+    void decimalsOptionIsGreyAllOver() {
+        auto w = StartedWindow();
+        auto* check = Find<QCheckBox>(*w, "Check1");
+        const QImage shown = check->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(check);
+        const QRect tickBox =
+            check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+        const QRect caption =
+            check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+        QVERIFY(!caption.isEmpty());
+        const QColor grey(192, 192, 192);
+        int greyInCaption = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (tickBox.contains(x, y)) {
+                    continue;
+                }
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.red() > 192 || pixel.green() > 192 || pixel.blue() > 192) {
+                    QFAIL(qPrintable(QString("pixel (%1, %2) is %3, lighter than the grey")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(pixel.name())));
+                }
+                greyInCaption += caption.contains(x, y) && pixel == grey;
+            }
+        }
+        // Most of the caption's rectangle is its background.
+        QVERIFY2(greyInCaption > caption.width() * caption.height() / 2,
+                 qPrintable(QString::number(greyInCaption)));
     }
 
     void startState() {

@@ -6,12 +6,6 @@
 
 namespace {
 
-const QString Stars = "****************";
-
-QString Entry(const QString& input, const QString& result) {
-    return input + "\r\n=\r\n" + result + "\r\n" + Stars + "\r\n";
-}
-
 // What waits: a click on a control, or a key in the input box.
 void PostWaiting(const frmMain& w, const QString& what) {
     if (what == "enter") {
@@ -38,68 +32,70 @@ class MessagePointsTest : public QObject {
         QTest::addColumn<QString>("history");
 
         // The window holds the entry 1 = 1.00 and the total 1.00 when "=" runs on 2+3.
-        const QString first = Entry("1", "1.00");
+        const QString first = HistoryEntry("1", "1.00");
         QTest::newRow("keypad at the first point changes what is evaluated")
             << 1 << "cmdNum4"
             << ""
             << "5.40"
-            << "6.40" << first + Entry("2+3.4", "5.40");
+            << "6.40" << first + HistoryEntry("2+3.4", "5.40");
         QTest::newRow("keypad at the second point changes what is recorded")
             << 2 << "cmdNum4"
             << ""
             << "5.00"
-            << "6.00" << first + Entry("2+3.4", "5.00");
-        QTest::newRow("typing at the first point") << 1 << "key 9"
-                                                   << ""
-                                                   << "5.90"
-                                                   << "6.90" << first + Entry("2+3.9", "5.90");
-        QTest::newRow("typing at the second point") << 2 << "key 9"
-                                                    << ""
-                                                    << "5.00"
-                                                    << "6.00" << first + Entry("2+3.9", "5.00");
+            << "6.00" << first + HistoryEntry("2+3.4", "5.00");
+        QTest::newRow("typing at the first point")
+            << 1 << "key 9"
+            << ""
+            << "5.90"
+            << "6.90" << first + HistoryEntry("2+3.9", "5.90");
+        QTest::newRow("typing at the second point")
+            << 2 << "key 9"
+            << ""
+            << "5.00"
+            << "6.00" << first + HistoryEntry("2+3.9", "5.00");
         QTest::newRow("Clear at the first point") << 1 << "cmdClear"
                                                   << ""
                                                   << "Error"
-                                                  << "0.00" << Entry("", "Error");
+                                                  << "0.00" << HistoryEntry("", "Error");
         QTest::newRow("Clear at the second point") << 2 << "cmdClear"
                                                    << ""
                                                    << ""
-                                                   << "0.00" << Entry("", "");
+                                                   << "0.00" << HistoryEntry("", "");
         QTest::newRow("a second = at the first point")
             << 1 << "cmdEquals"
             << ""
             << "Error"
-            << "6.30" << first + Entry("2+3.3", "5.30") + Entry("", "Error");
+            << "6.30" << first + HistoryEntry("2+3.3", "5.30") + HistoryEntry("", "Error");
         QTest::newRow("a second = at the second point")
             << 2 << "cmdEquals"
             << ""
             << "5.30"
-            << "11.60" << first + Entry("2+3.3", "5.30") + Entry("", "5.30");
+            << "11.60" << first + HistoryEntry("2+3.3", "5.30") + HistoryEntry("", "5.30");
         QTest::newRow("Enter at the first point")
             << 1 << "enter"
             << ""
             << "Error"
-            << "6.30" << first + Entry("2+3.3", "5.30") + Entry("", "Error");
+            << "6.30" << first + HistoryEntry("2+3.3", "5.30") + HistoryEntry("", "Error");
         QTest::newRow("Enter at the second point")
             << 2 << "enter"
             << ""
             << "5.30"
-            << "11.60" << first + Entry("2+3.3", "5.30") + Entry("", "5.30");
+            << "11.60" << first + HistoryEntry("2+3.3", "5.30") + HistoryEntry("", "5.30");
         QTest::newRow("GT at the first point")
             << 1 << "Command3"
             << ""
             << "5.30"
-            << "6.30" << first + "\r1.00 GT\r\n" + Stars + Entry("2+3.3", "5.30");
+            << "6.30" << first + GrandTotalEntry("1.00") + HistoryEntry("2+3.3", "5.30");
         QTest::newRow("GT at the second point")
             << 2 << "Command3"
             << ""
             << "5.30"
-            << "6.30" << first + "\r1.00 GT\r\n" + Stars + Entry("2+3.3", "5.30");
+            << "6.30" << first + GrandTotalEntry("1.00") + HistoryEntry("2+3.3", "5.30");
         QTest::newRow("2 decimals at the first point keeps this run's pattern")
             << 1 << "Check1"
             << ""
             << "5.30"
-            << "6.30" << first + Entry("2+3.3", "5.30");
+            << "6.30" << first + HistoryEntry("2+3.3", "5.30");
     }
     void waiting() {
         QFETCH(int, point);

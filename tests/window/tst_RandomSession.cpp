@@ -12,22 +12,6 @@ namespace {
 
 constexpr int Steps = 4000;
 
-const QString Stars = "****************";
-
-struct Key {
-    const char* button;
-    const char* text;  // appended at the end of the input
-};
-const Key Keypad[] = {
-    {"cmdNum0", "0"},          {"cmdNum1", "1"},    {"cmdNum2", "2"},      {"cmdNum3", "3"},
-    {"cmdNum4", "4"},          {"cmdNum5", "5"},    {"cmdNum6", "6"},      {"cmdNum7", "7"},
-    {"cmdNum8", "8"},          {"cmdNum9", "9"},    {"cmdDecPoint", "."},  {"cmdPlus", "+"},
-    {"cmdMinusOrNeg", "-"},    {"cmdTimes", "*"},   {"cmdDividedBy", "/"}, {"cmdOpenPar", "("},
-    {"cmdClosedPar", ")"},     {"cmdPercent", "%"}, {"cmdPi", "Pi"},       {"cmdSqr", "Sqr("},
-    {"cmdRecip", "1/("},       {"cmdLog", "Log("},  {"cmdLn", "Ln("},      {"cmdInt", "Int("},
-    {"cmdRound", ">RoundTo("},
-};
-
 // What a user might type into the input: operands joined by operators, which on their own
 // evaluate mostly to numbers and next to other text mostly to errors. The fraction directive stays
 // rare: on values without a match its search takes its full step limit.
@@ -58,10 +42,6 @@ bool IsFormattedNumber(const QString& text, bool decimals) {
 bool IsFormattedResult(const QString& text, bool decimals) {
     return text == "Error" || text == "Syntax error" || Fraction.match(text).hasMatch() ||
            IsFormattedNumber(text, decimals);
-}
-
-QString Entry(const QString& input, const QString& result) {
-    return input + "\r\n=\r\n" + result + "\r\n" + Stars + "\r\n";
 }
 
 // The visible texts in a failure message, line breaks escaped and shortened to their end.
@@ -136,7 +116,7 @@ class Session {
             }
             expected.output = now.output;
             expected.total = now.total;
-            expected.history += Entry(before_.input, now.output);
+            expected.history += HistoryEntry(before_.input, now.output);
         }
         if (inputFree_) {
             expected.input = now.input;
@@ -191,7 +171,7 @@ class Session {
     }
 
     QString ClickKeypad() {
-        const Key& key = Pick(Keypad);
+        const KeypadKey& key = Pick(Keypad);
         Click(w_, key.button);
         expected_.input += key.text;
         totalFocused_ = false;
@@ -241,7 +221,7 @@ class Session {
     QString ClickGrandTotal() {
         Click(w_, "Command3");
         if (!before_.total.isEmpty()) {
-            expected_.history += "\r" + before_.total + " GT\r\n" + Stars;
+            expected_.history += GrandTotalEntry(before_.total);
         }
         totalFocused_ = false;
         return "Command3";

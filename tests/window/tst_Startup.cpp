@@ -1,5 +1,8 @@
 // The start of the program: the component registration, the date test with its picture window,
-// and a missing component module.
+// and component modules that are missing or lack the entry.
+#include <dlfcn.h>
+
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -11,9 +14,10 @@
 
 namespace {
 
-Form1* ShownPictureWindow() {
+quorvane::Form1* ShownPictureWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* picture = qobject_cast<Form1*>(w); picture != nullptr && picture->isVisible()) {
+        if (auto* picture = qobject_cast<quorvane::Form1*>(w);
+            picture != nullptr && picture->isVisible()) {
             return picture;
         }
     }
@@ -49,7 +53,7 @@ class StartupTest : public QObject {
         bool pictureShown = false;
         bool mainHiddenMeanwhile = false;
         QTimer::singleShot(0, [&] {
-            Form1* shown = ShownPictureWindow();
+            quorvane::Form1* shown = ShownPictureWindow();
             if (shown == nullptr) {
                 return;
             }
@@ -70,7 +74,7 @@ class StartupTest : public QObject {
     // The picture window fits its picture with the border; "X" lies over its top left corner;
     // the other button is out of sight; clicking the picture does nothing.
     void pictureWindow() {
-        Form1 picture;
+        quorvane::Form1 picture;
         auto* image = picture.findChild<QLabel*>("Image1");
         auto* close = picture.findChild<QPushButton*>("Command1");
         auto* hidden = picture.findChild<QPushButton*>("Command2");
@@ -107,19 +111,25 @@ class StartupTest : public QObject {
 
     void componentLoader_data() {
         QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("loaded");
         QTest::addColumn<bool>("registered");
-        QTest::newRow("the component beside the program") << RichTextComponentFile << true;
-        QTest::newRow("missing module") << "NOSUCH32.OCX" << false;
-        QTest::newRow("module without the entry") << "libc.so.6" << false;
+        QTest::newRow("the component beside the program") << RichTextComponentFile << true << true;
+        QTest::newRow("missing module") << "NOSUCH32.OCX" << false << false;
+        QTest::newRow("module without the entry") << COMPONENT_WITHOUT_ENTRY << true << false;
     }
+    // Looked for beside the program; a module once loaded stays, whether or not it has the entry.
     void componentLoader() {
         QFETCH(QString, module);
+        QFETCH(bool, loaded);
         QFETCH(bool, registered);
         const std::optional<std::int32_t> status = CallDllRegisterServer(module.toLatin1());
         QCOMPARE(status.has_value(), registered);
         if (registered) {
             QCOMPARE(*status, 0);
         }
+        const QByteArray path =
+            QFile::encodeName(QCoreApplication::applicationDirPath() + '/' + module);
+        QCOMPARE(dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD) != nullptr, loaded);
     }
 
     // A start without the component module shows the same window as any other start.
