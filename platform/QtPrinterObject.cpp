@@ -9,11 +9,9 @@
 #include <cstdio>
 
 #include "CupsJob.h"
+#include "PrintUnits.h"
 
 namespace {
-
-constexpr double TwipsPerInch = 1440.0;
-constexpr double TwipsPerPoint = 20.0;
 
 // CRLF, a lone CR and a lone LF each end a line.
 QStringList Lines(const QString& text) {
@@ -79,8 +77,7 @@ void QtPrinterObject::BeginOutput() {
 }
 
 double QtPrinterObject::LineHeight() {
-    QPrinter& printer = Device();
-    return QFontMetricsF(font_, &printer).lineSpacing() * TwipsPerInch / printer.logicalDpiY();
+    return ToTwips(QFontMetricsF(font_, &Device()).lineSpacing(), Qt::Vertical);
 }
 
 void QtPrinterObject::Print(const QString& text) {
@@ -97,8 +94,8 @@ void QtPrinterObject::Print(const QString& text) {
             NewPage();
             BeginOutput();
         }
-        painter_.drawText(QPointF(currentX_ * printer.logicalDpiX() / TwipsPerInch,
-                                  currentY_ * printer.logicalDpiY() / TwipsPerInch + ascent),
+        painter_.drawText(QPointF(ToPixels(currentX_, Qt::Horizontal),
+                                  ToPixels(currentY_, Qt::Vertical) + ascent),
                           line);
         currentX_ = 0;
         currentY_ += lineHeight;
@@ -143,11 +140,11 @@ HDC QtPrinterObject::hDC() {
 }
 
 double QtPrinterObject::PixelsToTwipsX(double pixels) {
-    return pixels * TwipsPerInch / Device().logicalDpiX();
+    return ToTwips(pixels, Qt::Horizontal);
 }
 
 double QtPrinterObject::PixelsToTwipsY(double pixels) {
-    return pixels * TwipsPerInch / Device().logicalDpiY();
+    return ToTwips(pixels, Qt::Vertical);
 }
 
 double QtPrinterObject::Width() {
@@ -226,15 +223,18 @@ void QtPrinterObject::Reset() noexcept {
     currentY_ = 0;
 }
 
-int QtPrinterObject::Dpi(Qt::Orientation direction) {
-    QPrinter& printer = Device();
-    return direction == Qt::Horizontal ? printer.logicalDpiX() : printer.logicalDpiY();
+double QtPrinterObject::ToPixels(double twips, Qt::Orientation direction) {
+    return twips * Dpi(Device(), direction) / TwipsPerInch;
+}
+
+double QtPrinterObject::ToTwips(double pixels, Qt::Orientation direction) {
+    return pixels * TwipsPerInch / Dpi(Device(), direction);
 }
 
 double QtPrinterObject::ToScale(double twips, Qt::Orientation direction) {
-    return scaleMode_ == ScaleMode::Twips ? twips : twips * Dpi(direction) / TwipsPerInch;
+    return scaleMode_ == ScaleMode::Twips ? twips : ToPixels(twips, direction);
 }
 
 double QtPrinterObject::FromScale(double value, Qt::Orientation direction) {
-    return scaleMode_ == ScaleMode::Twips ? value : value * TwipsPerInch / Dpi(direction);
+    return scaleMode_ == ScaleMode::Twips ? value : ToTwips(value, direction);
 }

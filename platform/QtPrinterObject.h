@@ -46,8 +46,9 @@ class QtPrinterObject : public PrinterObject {
     // Opens the job, or begins the page that NewPage left pending.
     void BeginOutput();
     double LineHeight();  // twips
-    // The device's dots per inch in one direction.
-    int Dpi(Qt::Orientation direction);
+    // Twips and device pixels at the device's resolution in one direction.
+    double ToPixels(double twips, Qt::Orientation direction);
+    double ToTwips(double pixels, Qt::Orientation direction);
     double ToScale(double twips, Qt::Orientation direction);
     double FromScale(double value, Qt::Orientation direction);
     void Deliver();
