@@ -6,12 +6,16 @@
 
 #include "PdfReader.h"
 #include "PrintDoubles.h"
+#include "PrintUnits.h"
+#include "ReportLayout.h"
 #include "WindowTestSupport.h"
 
 namespace {
 
-const QString Rule = "               " + QString(52, u'-');
-constexpr double MarginPoints = 1000 / 20.0;
+static_assert(ReportIndent == 15 && ReportRuleLength == 52, "the title lines' fixed layout");
+const QString Indent(ReportIndent, u' ');
+const QString Rule = Indent + QString(ReportRuleLength, u'-');
+constexpr double MarginPoints = ReportMargin / TwipsPerPoint;
 
 QString Entry(int i) {
     return QString("%1+1\r\n=\r\n%2\r\n****************\r\n").arg(i).arg(i + 1);
@@ -122,12 +126,13 @@ void PrintTest::titleLinesAndDate() {
     const QStringList expected{"SetFontSize 12",
                                "Print ' '",
                                "Print ' '",
-                               "Print '               Quorvane Report " + date + "'",
+                               "Print '" + Indent + "Quorvane Report " + date + "'",
                                "Print '" + Rule + "'",
                                "Print ' '"};
     QCOMPARE(log_->mid(0, expected.size()), expected);
     const QStringList page = PdfPageLines(Pdf(), 1);
-    QCOMPARE(page.mid(0, 2), (QStringList{"Quorvane Report " + date, QString(52, u'-')}));
+    QCOMPARE(page.mid(0, 2),
+             (QStringList{"Quorvane Report " + date, QString(ReportRuleLength, u'-')}));
 }
 
 void PrintTest::historyThatIsPrinted_data() {
@@ -335,7 +340,7 @@ void PrintTest::hiddenPrintPath() {
                                "SetFontName Arial",
                                "SetCurrentX 1000",
                                "Print 'Quorvane Report 5/3/2024'",
-                               "Print '" + QString(52, u'_') + "'",
+                               "Print '" + QString(ReportRuleLength, u'_') + "'",
                                "Print '1+1\r\n=\r\n2'",
                                "EndDoc"};
     QCOMPARE(log_->mid(0, firstJob.size()), firstJob);
