@@ -54,8 +54,10 @@ class PrinterObject {
 
     // Finishes the current page; the next output begins a new one.
     virtual void NewPage() = 0;
-    // Finishes the last page and sends the job to the printer.
+    // Finishes the last page and sends the job to the printer. The next job starts from the
+    // printer's defaults: what was set for this one (font, scale mode, duplex) does not carry over.
     virtual void EndDoc() = 0;
-    // Drops the open job: nothing of it reaches the printer.
+    // Drops the open job: nothing of it reaches the printer. The next job starts from the
+    // printer's defaults, as after EndDoc.
     virtual void KillDoc() noexcept = 0;
 };

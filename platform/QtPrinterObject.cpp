@@ -43,8 +43,8 @@ QPrinter& QtPrinterObject::Device() {
         printer->setOutputFormat(QPrinter::PdfFormat);
     }
     printer->setDocName("Quorvane");
-    if (duplex_) {
-        printer->setDuplex(*duplex_);
+    if (settings_.duplex) {
+        printer->setDuplex(*settings_.duplex);
     }
     printer_ = std::move(printer);
     return *printer_;
@@ -77,7 +77,7 @@ void QtPrinterObject::BeginOutput() {
 }
 
 double QtPrinterObject::LineHeight() {
-    return ToTwips(QFontMetricsF(font_, &Device()).lineSpacing(), Qt::Vertical);
+    return ToTwips(QFontMetricsF(settings_.font, &Device()).lineSpacing(), Qt::Vertical);
 }
 
 void QtPrinterObject::Print(const QString& text) {
@@ -86,8 +86,8 @@ void QtPrinterObject::Print(const QString& text) {
     const double lineHeight = LineHeight();
     const double printableHeight =
         printer.pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerPoint;
-    const double ascent = QFontMetricsF(font_, &printer).ascent();
-    painter_.setFont(font_);
+    const double ascent = QFontMetricsF(settings_.font, &printer).ascent();
+    painter_.setFont(settings_.font);
     painter_.setPen(Qt::black);
     for (const QString& line : Lines(text)) {
         if (currentY_ > 0 && currentY_ + lineHeight > printableHeight) {
@@ -103,11 +103,11 @@ void QtPrinterObject::Print(const QString& text) {
 }
 
 void QtPrinterObject::SetFontName(const QString& name) {
-    font_.setFamily(name);
+    settings_.font.setFamily(name);
 }
 
 void QtPrinterObject::SetFontSize(double points) {
-    font_.setPointSizeF(points);
+    settings_.font.setPointSizeF(points);
 }
 
 double QtPrinterObject::TextHeight(const QString& text) {
@@ -115,7 +115,7 @@ double QtPrinterObject::TextHeight(const QString& text) {
 }
 
 void QtPrinterObject::SetScaleMode(ScaleMode mode) {
-    scaleMode_ = mode;
+    settings_.scaleMode = mode;
 }
 
 double QtPrinterObject::CurrentX() {
@@ -169,9 +169,9 @@ void QtPrinterObject::SetDuplex(int duplex) {
     if (duplex != 1) {
         throw PrintError("unsupported duplex setting");
     }
-    duplex_ = QPrinter::DuplexNone;
+    settings_.duplex = QPrinter::DuplexNone;
     if (printer_) {
-        printer_->setDuplex(*duplex_);
+        printer_->setDuplex(*settings_.duplex);
     }
 }
 
@@ -221,6 +221,7 @@ void QtPrinterObject::Reset() noexcept {
     pagePending_ = false;
     currentX_ = 0;
     currentY_ = 0;
+    settings_ = {};  // the next job starts from the printer's defaults
 }
 
 double QtPrinterObject::ToPixels(double twips, Qt::Orientation direction) {
@@ -232,9 +233,9 @@ double QtPrinterObject::ToTwips(double pixels, Qt::Orientation direction) {
 }
 
 double QtPrinterObject::ToScale(double twips, Qt::Orientation direction) {
-    return scaleMode_ == ScaleMode::Twips ? twips : ToPixels(twips, direction);
+    return settings_.scaleMode == ScaleMode::Twips ? twips : ToPixels(twips, direction);
 }
 
 double QtPrinterObject::FromScale(double value, Qt::Orientation direction) {
-    return scaleMode_ == ScaleMode::Twips ? value : ToTwips(value, direction);
+    return settings_.scaleMode == ScaleMode::Twips ? value : ToTwips(value, direction);
 }

@@ -54,12 +54,17 @@ class QtPrinterObject : public PrinterObject {
     void Deliver();
     void Reset() noexcept;
 
+    // What a report sets before and during its job; every job starts from these defaults.
+    struct JobSettings {
+        QFont font;
+        ScaleMode scaleMode = ScaleMode::Twips;
+        std::optional<QPrinter::DuplexMode> duplex;  // none: the printer's own
+    };
+
     QString pdfFile_;  // empty: the default printer
-    QFont font_;
-    ScaleMode scaleMode_ = ScaleMode::Twips;
+    JobSettings settings_;
     double currentX_ = 0;  // twips
     double currentY_ = 0;
-    std::optional<QPrinter::DuplexMode> duplex_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QTemporaryFile> spool_;
     QPainter painter_;

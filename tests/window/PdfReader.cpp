@@ -1,6 +1,7 @@
-// Runs pdfinfo and pdftotext on a printed file and parses what they write.
+// Runs pdfinfo, pdftotext and pdftohtml on a printed file and parses what they write.
 #include "PdfReader.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -75,4 +76,29 @@ QList<PdfWord> PdfPageWords(const QString& file, int page) {
         }
     }
     return words;
+}
+
+QString PdfFontOf(const QString& file, int page, const QString& text) {
+    const QString number = QString::number(page);
+    QXmlStreamReader xml(
+        Run("pdftohtml", {"-xml", "-stdout", "-i", "-f", number, "-l", number, file}));
+    QHash<QString, QString> families;  // by font id
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto attributes = xml.attributes();
+        if (xml.name() == u"fontspec") {
+            families.insert(attributes.value("id").toString(),
+                            attributes.value("family").toString());
+        } else if (xml.name() == u"text") {
+            const QString font = attributes.value("font").toString();
+            if (xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                    .trimmed()
+                    .startsWith(text)) {
+                return families.value(font);
+            }
+        }
+    }
+    return {};
 }

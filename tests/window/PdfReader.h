@@ -1,4 +1,5 @@
-// Reads printed PDF files back with poppler's command-line tools: page count, text, word boxes.
+// Reads printed PDF files back with poppler's command-line tools: page count, text, word boxes,
+// fonts.
 #pragma once
 
 #include <QList>
@@ -20,3 +21,6 @@ QSizeF PdfPageSize(const QString& file);
 QStringList PdfPageLines(const QString& file, int page);
 // The words of one page with their boxes.
 QList<PdfWord> PdfPageWords(const QString& file, int page);
+// The font family of the first run of text on one page that begins with text; empty when no
+// run does.
+QString PdfFontOf(const QString& file, int page, const QString& text);

@@ -72,6 +72,7 @@ class PrintTest : public QObject {
     void focusReturnsWithoutMovingTheCaret();
     void evaluationsArePrinted();
     void hiddenPrintPath();
+    void reportAfterTheHiddenPathHasTheDefaultFont();
     void pageFull();
 
   private:
@@ -349,6 +350,27 @@ void PrintTest::hiddenPrintPath() {
     QCOMPARE(log_->last(), QString("free"));
     QCOMPARE(PdfPageLines(Pdf(), 1), (QStringList{"1+1", "=", "2"}));
     QVERIFY(Input(*w)->hasFocus());
+}
+
+void PrintTest::reportAfterTheHiddenPathHasTheDefaultFont() {
+    QString defaultFont;
+    {
+        auto fresh = Window();
+        Find<RichTextBox>(*fresh, "list1")->SetText(Entry(1));
+        Click(*fresh, "Command1");
+        defaultFont = PdfFontOf(Pdf(), 1, "Quorvane Report");
+    }
+    QVERIFY(!defaultFont.isEmpty());
+
+    // The hidden path prints its title in Arial; the report after it is in the printer's own
+    // font again.
+    auto w = Window();
+    Find<RichTextBox>(*w, "list1")->SetText(Entry(1));
+    Find<QPushButton>(*w, "Command4")->click();
+    QVERIFY(log_->contains("SetFontName Arial"));
+    QVERIFY(QFile::remove(Pdf()));
+    Click(*w, "Command1");
+    QCOMPARE(PdfFontOf(Pdf(), 1, "Quorvane Report"), defaultFont);
 }
 
 void PrintTest::pageFull() {
