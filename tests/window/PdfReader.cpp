@@ -33,6 +33,10 @@ int PdfPageCount(const QString& file) {
     return ok ? pages : -1;
 }
 
+QString PdfTitle(const QString& file) {
+    return Info(file, "Title");
+}
+
 QSizeF PdfPageSize(const QString& file) {
     const QRegularExpression size("([0-9.]+) x ([0-9.]+) pts");
     const auto match = size.match(Info(file, "Page size"));
