@@ -49,7 +49,8 @@ class PrinterObject {
     virtual double ScaleWidth() = 0;
     virtual double ScaleHeight() = 0;
 
-    // 1: print on one side of the sheet; other values are refused.
+    // 1: print on one side of the sheet; other values are refused. Unset, the job takes the
+    // printer's own setting.
     virtual void SetDuplex(int duplex) = 0;
 
     // Finishes the current page; the next output begins a new one.

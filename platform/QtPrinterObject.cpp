@@ -39,13 +39,14 @@ QPrinter& QtPrinterObject::Device() {
             printer->outputFormat() != QPrinter::NativeFormat || !printer->isValid()) {
             throw PrintError("no printer");
         }
+        // The report is laid out on the sheet that the destination has saved, if any.
+        if (const std::optional<QPageSize> saved = SavedPageSize(printer->printerName())) {
+            printer->setPageSize(*saved);
+        }
     } else {
         printer->setOutputFormat(QPrinter::PdfFormat);
     }
     printer->setDocName("Quorvane");
-    if (settings_.duplex) {
-        printer->setDuplex(*settings_.duplex);
-    }
     printer_ = std::move(printer);
     return *printer_;
 }
@@ -170,9 +171,6 @@ void QtPrinterObject::SetDuplex(int duplex) {
         throw PrintError("unsupported duplex setting");
     }
     settings_.duplex = QPrinter::DuplexNone;
-    if (printer_) {
-        printer_->setDuplex(*settings_.duplex);
-    }
 }
 
 void QtPrinterObject::NewPage() {
@@ -201,7 +199,7 @@ void QtPrinterObject::Deliver() {
         throw PrintError("the printer failed");
     }
     if (pdfFile_.isEmpty()) {
-        SubmitCupsJob(*printer_, spool_->fileName());
+        SubmitCupsJob(*printer_, spool_->fileName(), settings_.duplex);
     } else if (std::rename(QFile::encodeName(spool_->fileName()).constData(),
                            QFile::encodeName(pdfFile_).constData()) != 0) {
         throw PrintError("cannot write the PDF file");

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -127,6 +128,30 @@ QString History(int entries) {
     return history;
 }
 
+// A set of options saved for the queue under a name (lpoptions -p QUEUE/NAME) and made the
+// user's default printer, for as long as it lives.
+class SavedInstance {
+  public:
+    SavedInstance(const QString& queue, const QStringList& options) : name_(queue + "/saved") {
+        QStringList arguments{"-p", name_};
+        for (const QString& option : options) {
+            arguments << "-o" << option;
+        }
+        saved_ = Run("lpoptions", arguments, &output_) && Run("lpoptions", {"-d", name_}, &output_);
+    }
+    SavedInstance(const SavedInstance&) = delete;
+    SavedInstance& operator=(const SavedInstance&) = delete;
+    ~SavedInstance() { Run("lpoptions", {"-x", name_}); }
+
+    bool Saved() const { return saved_; }
+    const QString& Output() const { return output_; }
+
+  private:
+    QString name_;
+    QString output_;
+    bool saved_ = false;
+};
+
 }  // namespace
 
 class PrintCupsTest : public QObject {
@@ -141,6 +166,8 @@ class PrintCupsTest : public QObject {
     void cleanupTestCase();
     void reportReachesTheDefaultQueue();
     void failedReportNeverReachesTheQueue();
+    void savedInstanceKeepsItsOptions();
+    void reportAfterTheHiddenPathTakesThePrintersSides();
 
   private:
     QString Root(const QString& name) const { return dir_.filePath(name); }
@@ -342,6 +369,47 @@ void PrintCupsTest::failedReportNeverReachesTheQueue() {
     QCOMPARE(log->last(), QString("KillDoc"));
     QVERIFY(Input(*w)->hasFocus());
     QCOMPARE(Jobs(queue_).size(), before);
+}
+
+void PrintCupsTest::savedInstanceKeepsItsOptions() {
+    const SavedInstance saved(queue_, {"copies=2", "media=A5"});
+    QVERIFY2(saved.Saved(), qPrintable(saved.Output()));
+    auto log = std::make_shared<QStringList>();
+    auto w = Window(log);
+    const int last = LastJobId();
+    Find<RichTextBox>(*w, "list1")->SetText(History(40));
+    Click(*w, "Command1");
+    const int pages = static_cast<int>(log->filter("render").size());
+
+    const QList<Job> jobs = AwaitJobs(last, 1);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].state, IPP_JSTATE_COMPLETED);
+    QCOMPARE(jobs[0].copies, 2);
+    QCOMPARE(jobs[0].media, QString("A5"));
+    // The report is laid out on the saved sheet, A5: 148 x 210 mm.
+    const QString report = PdfOf(jobs[0]);
+    QVERIFY(!report.isEmpty());
+    const QSizeF sheet = PdfPageSize(report);
+    QVERIFY2(std::abs(sheet.width() - 419.5) < 3 && std::abs(sheet.height() - 595.3) < 3,
+             qPrintable(QString("%1 x %2").arg(sheet.width()).arg(sheet.height())));
+    QCOMPARE(PdfPageCount(report), pages);
+}
+
+void PrintCupsTest::reportAfterTheHiddenPathTakesThePrintersSides() {
+    const SavedInstance saved(queue_, {"sides=two-sided-long-edge"});
+    QVERIFY2(saved.Saved(), qPrintable(saved.Output()));
+    auto log = std::make_shared<QStringList>();
+    auto w = Window(log);
+    const int last = LastJobId();
+    Find<RichTextBox>(*w, "list1")->SetText(History(3));
+    Find<QPushButton>(*w, "Command4")->click();  // two jobs: the title lines, then the history
+    Click(*w, "Command1");
+
+    const QList<Job> jobs = AwaitJobs(last, 3);
+    QCOMPARE(jobs.size(), 3);
+    QCOMPARE(jobs[0].sides, QString("one-sided"));  // the hidden path's setting
+    QCOMPARE(jobs[2].sides, QString("two-sided-long-edge"));
+    QCOMPARE(jobs[2].state, IPP_JSTATE_COMPLETED);
 }
 
 QTEST_MAIN(PrintCupsTest)
