@@ -8,6 +8,7 @@
 #include "FormatRange.h"
 #include "Module1.h"
 #include "QtPrinterObject.h"
+#include "ReportLayout.h"
 #include "RichTextBox.h"
 
 namespace {
@@ -35,7 +36,8 @@ void BM_PrintRichText(benchmark::State& state) {
     };
     for (auto _ : state) {
         pages = 0;
-        PrintRichText(printer, countingSendMessage, box, 1000, 1000, 1000, 1000);
+        PrintRichText(printer, countingSendMessage, box, ReportMargin, ReportMargin, ReportMargin,
+                      ReportMargin);
     }
     state.counters["pages"] = pages;
     state.counters["per page"] = benchmark::Counter(

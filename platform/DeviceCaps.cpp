@@ -2,6 +2,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "PrintUnits.h"
 #include "WinApi.h"
 
 int GetDeviceCaps(HDC hdc, int index) {
@@ -14,7 +15,7 @@ int GetDeviceCaps(HDC hdc, int index) {
         return 0;
     }
     const QPageLayout layout = device->pageLayout();
-    const int resolution = index == PHYSICALOFFSETX ? device->logicalDpiX() : device->logicalDpiY();
+    const int resolution = Dpi(*device, index == PHYSICALOFFSETX ? Qt::Horizontal : Qt::Vertical);
     const QRect sheet = layout.fullRectPixels(resolution);
     const QRect printable = layout.paintRectPixels(resolution);
     return index == PHYSICALOFFSETX ? printable.left() - sheet.left()

@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "PrintUnits.h"
 #include "RichTextBox.h"
 
 namespace {
-
-constexpr double TwipsPerInch = 1440.0;
 
 // The layout of one paragraph, or of its part from a page break on. It lives as a child of the
 // box, as the control's own layout information would, and goes with the box.
@@ -88,8 +87,8 @@ LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
     }
 
     QPaintDevice* target = range->hdcTarget->device();
-    const double xScale = target->logicalDpiX() / TwipsPerInch;
-    const double yScale = target->logicalDpiY() / TwipsPerInch;
+    const double xScale = Dpi(*target, Qt::Horizontal) / TwipsPerInch;
+    const double yScale = Dpi(*target, Qt::Vertical) / TwipsPerInch;
     const qreal left = range->rc.left * xScale;
     const qreal width = std::max(0.0, (range->rc.right - range->rc.left) * xScale);
     const qreal bottom = range->rc.bottom * yScale;
@@ -99,8 +98,9 @@ LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
     QPainter& painter = *range->hdc;
     painter.save();
     // Laid out in the target's pixels, drawn in the painter's.
-    painter.scale(painter.device()->logicalDpiX() / static_cast<qreal>(target->logicalDpiX()),
-                  painter.device()->logicalDpiY() / static_cast<qreal>(target->logicalDpiY()));
+    painter.scale(
+        Dpi(*painter.device(), Qt::Horizontal) / static_cast<qreal>(Dpi(*target, Qt::Horizontal)),
+        Dpi(*painter.device(), Qt::Vertical) / static_cast<qreal>(Dpi(*target, Qt::Vertical)));
     painter.setPen(Qt::black);  // the box's text has the automatic colour, black on paper
     KeptLayout& kept = KeptLayoutOf(box);
     while (position < end) {

@@ -49,13 +49,16 @@ class PrinterObject {
     virtual double ScaleWidth() = 0;
     virtual double ScaleHeight() = 0;
 
-    // 1: print on one side of the sheet; other values are refused.
+    // 1: print on one side of the sheet; other values are refused. Unset, the job takes the
+    // printer's own setting.
     virtual void SetDuplex(int duplex) = 0;
 
     // Finishes the current page; the next output begins a new one.
     virtual void NewPage() = 0;
-    // Finishes the last page and sends the job to the printer.
+    // Finishes the last page and sends the job to the printer. The next job starts from the
+    // printer's defaults: what was set for this one (font, scale mode, duplex) does not carry over.
     virtual void EndDoc() = 0;
-    // Drops the open job: nothing of it reaches the printer.
+    // Drops the open job: nothing of it reaches the printer. The next job starts from the
+    // printer's defaults, as after EndDoc.
     virtual void KillDoc() noexcept = 0;
 };

@@ -9,11 +9,9 @@
 #include <cstdio>
 
 #include "CupsJob.h"
+#include "PrintUnits.h"
 
 namespace {
-
-constexpr double TwipsPerInch = 1440.0;
-constexpr double TwipsPerPoint = 20.0;
 
 // CRLF, a lone CR and a lone LF each end a line.
 QStringList Lines(const QString& text) {
@@ -41,13 +39,14 @@ QPrinter& QtPrinterObject::Device() {
             printer->outputFormat() != QPrinter::NativeFormat || !printer->isValid()) {
             throw PrintError("no printer");
         }
+        // The report is laid out on the sheet that the destination has saved, if any.
+        if (const std::optional<QPageSize> saved = SavedPageSize(printer->printerName())) {
+            printer->setPageSize(*saved);
+        }
     } else {
         printer->setOutputFormat(QPrinter::PdfFormat);
     }
     printer->setDocName("Quorvane");
-    if (duplex_) {
-        printer->setDuplex(*duplex_);
-    }
     printer_ = std::move(printer);
     return *printer_;
 }
@@ -79,8 +78,7 @@ void QtPrinterObject::BeginOutput() {
 }
 
 double QtPrinterObject::LineHeight() {
-    QPrinter& printer = Device();
-    return QFontMetricsF(font_, &printer).lineSpacing() * TwipsPerInch / printer.logicalDpiY();
+    return ToTwips(QFontMetricsF(settings_.font, &Device()).lineSpacing(), Qt::Vertical);
 }
 
 void QtPrinterObject::Print(const QString& text) {
@@ -89,16 +87,16 @@ void QtPrinterObject::Print(const QString& text) {
     const double lineHeight = LineHeight();
     const double printableHeight =
         printer.pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerPoint;
-    const double ascent = QFontMetricsF(font_, &printer).ascent();
-    painter_.setFont(font_);
+    const double ascent = QFontMetricsF(settings_.font, &printer).ascent();
+    painter_.setFont(settings_.font);
     painter_.setPen(Qt::black);
     for (const QString& line : Lines(text)) {
         if (currentY_ > 0 && currentY_ + lineHeight > printableHeight) {
             NewPage();
             BeginOutput();
         }
-        painter_.drawText(QPointF(currentX_ * printer.logicalDpiX() / TwipsPerInch,
-                                  currentY_ * printer.logicalDpiY() / TwipsPerInch + ascent),
+        painter_.drawText(QPointF(ToPixels(currentX_, Qt::Horizontal),
+                                  ToPixels(currentY_, Qt::Vertical) + ascent),
                           line);
         currentX_ = 0;
         currentY_ += lineHeight;
@@ -106,11 +104,11 @@ void QtPrinterObject::Print(const QString& text) {
 }
 
 void QtPrinterObject::SetFontName(const QString& name) {
-    font_.setFamily(name);
+    settings_.font.setFamily(name);
 }
 
 void QtPrinterObject::SetFontSize(double points) {
-    font_.setPointSizeF(points);
+    settings_.font.setPointSizeF(points);
 }
 
 double QtPrinterObject::TextHeight(const QString& text) {
@@ -118,7 +116,7 @@ double QtPrinterObject::TextHeight(const QString& text) {
 }
 
 void QtPrinterObject::SetScaleMode(ScaleMode mode) {
-    scaleMode_ = mode;
+    settings_.scaleMode = mode;
 }
 
 double QtPrinterObject::CurrentX() {
@@ -143,11 +141,11 @@ HDC QtPrinterObject::hDC() {
 }
 
 double QtPrinterObject::PixelsToTwipsX(double pixels) {
-    return pixels * TwipsPerInch / Device().logicalDpiX();
+    return ToTwips(pixels, Qt::Horizontal);
 }
 
 double QtPrinterObject::PixelsToTwipsY(double pixels) {
-    return pixels * TwipsPerInch / Device().logicalDpiY();
+    return ToTwips(pixels, Qt::Vertical);
 }
 
 double QtPrinterObject::Width() {
@@ -172,10 +170,7 @@ void QtPrinterObject::SetDuplex(int duplex) {
     if (duplex != 1) {
         throw PrintError("unsupported duplex setting");
     }
-    duplex_ = QPrinter::DuplexNone;
-    if (printer_) {
-        printer_->setDuplex(*duplex_);
-    }
+    settings_.duplex = QPrinter::DuplexNone;
 }
 
 void QtPrinterObject::NewPage() {
@@ -204,7 +199,7 @@ void QtPrinterObject::Deliver() {
         throw PrintError("the printer failed");
     }
     if (pdfFile_.isEmpty()) {
-        SubmitCupsJob(*printer_, spool_->fileName());
+        SubmitCupsJob(*printer_, spool_->fileName(), settings_.duplex);
     } else if (std::rename(QFile::encodeName(spool_->fileName()).constData(),
                            QFile::encodeName(pdfFile_).constData()) != 0) {
         throw PrintError("cannot write the PDF file");
@@ -224,17 +219,21 @@ void QtPrinterObject::Reset() noexcept {
     pagePending_ = false;
     currentX_ = 0;
     currentY_ = 0;
+    settings_ = {};  // the next job starts from the printer's defaults
 }
 
-int QtPrinterObject::Dpi(Qt::Orientation direction) {
-    QPrinter& printer = Device();
-    return direction == Qt::Horizontal ? printer.logicalDpiX() : printer.logicalDpiY();
+double QtPrinterObject::ToPixels(double twips, Qt::Orientation direction) {
+    return twips * Dpi(Device(), direction) / TwipsPerInch;
+}
+
+double QtPrinterObject::ToTwips(double pixels, Qt::Orientation direction) {
+    return pixels * TwipsPerInch / Dpi(Device(), direction);
 }
 
 double QtPrinterObject::ToScale(double twips, Qt::Orientation direction) {
-    return scaleMode_ == ScaleMode::Twips ? twips : twips * Dpi(direction) / TwipsPerInch;
+    return settings_.scaleMode == ScaleMode::Twips ? twips : ToPixels(twips, direction);
 }
 
 double QtPrinterObject::FromScale(double value, Qt::Orientation direction) {
-    return scaleMode_ == ScaleMode::Twips ? value : value * TwipsPerInch / Dpi(direction);
+    return settings_.scaleMode == ScaleMode::Twips ? value : ToTwips(value, direction);
 }

@@ -46,19 +46,25 @@ class QtPrinterObject : public PrinterObject {
     // Opens the job, or begins the page that NewPage left pending.
     void BeginOutput();
     double LineHeight();  // twips
-    // The device's dots per inch in one direction.
-    int Dpi(Qt::Orientation direction);
+    // Twips and device pixels at the device's resolution in one direction.
+    double ToPixels(double twips, Qt::Orientation direction);
+    double ToTwips(double pixels, Qt::Orientation direction);
     double ToScale(double twips, Qt::Orientation direction);
     double FromScale(double value, Qt::Orientation direction);
     void Deliver();
     void Reset() noexcept;
 
+    // What a report sets before and during its job; every job starts from these defaults.
+    struct JobSettings {
+        QFont font;
+        ScaleMode scaleMode = ScaleMode::Twips;
+        std::optional<QPrinter::DuplexMode> duplex;  // none: the printer's own
+    };
+
     QString pdfFile_;  // empty: the default printer
-    QFont font_;
-    ScaleMode scaleMode_ = ScaleMode::Twips;
+    JobSettings settings_;
     double currentX_ = 0;  // twips
     double currentY_ = 0;
-    std::optional<QPrinter::DuplexMode> duplex_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QTemporaryFile> spool_;
     QPainter painter_;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Module1.h"
+#include "ReportLayout.h"
 #include "RichTextBox.h"
 #include "frmMain.h"
 
@@ -26,8 +27,6 @@ QString WithoutOuterSpaces(const QString& text) {
     return text.sliced(first, last - first);
 }
 
-constexpr int ReportMargin = 1000;  // twips, on every side
-
 }  // namespace
 
 void frmMain::on_Command1_clicked() {
@@ -37,8 +36,9 @@ void frmMain::on_Command1_clicked() {
             Printer.SetFontSize(12);
             Printer.Print(" ");
             Printer.Print(" ");
-            Printer.Print("               Quorvane Report " + ReportDate(services_.Today()));
-            Printer.Print("               " + QString(52, u'-'));
+            const QString indent(ReportIndent, u' ');
+            Printer.Print(indent + "Quorvane Report " + ReportDate(services_.Today()));
+            Printer.Print(indent + QString(ReportRuleLength, u'-'));
             PrintRichText(Printer, services_.SendMessageA, *list1, ReportMargin, ReportMargin,
                           ReportMargin, ReportMargin);
         } catch (const std::exception&) {
@@ -57,12 +57,12 @@ void frmMain::on_Command4_clicked() {
     PrinterObject& Printer = *services_.Printer;
     try {
         Printer.SetFontSize(12);
-        Printer.SetCurrentY(1000);
+        Printer.SetCurrentY(HiddenTitleOffset);
         Printer.SetDuplex(1);  // one-sided
         Printer.SetFontName("Arial");
-        Printer.SetCurrentX(1000);
+        Printer.SetCurrentX(HiddenTitleOffset);
         Printer.Print("Quorvane Report " + ReportDate(services_.Today()));
-        Printer.Print(QString(52, u'_'));
+        Printer.Print(QString(ReportRuleLength, u'_'));
         Printer.Print(WithoutOuterSpaces(list1->Text()));
         Printer.EndDoc();
         PrintRichText(Printer, services_.SendMessageA, *list1, ReportMargin, ReportMargin,

@@ -1,6 +1,7 @@
-// Runs pdfinfo and pdftotext on a printed file and parses what they write.
+// Runs pdfinfo, pdftotext and pdftohtml on a printed file and parses what they write.
 #include "PdfReader.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -30,6 +31,10 @@ int PdfPageCount(const QString& file) {
     bool ok = false;
     const int pages = Info(file, "Pages").toInt(&ok);
     return ok ? pages : -1;
+}
+
+QString PdfTitle(const QString& file) {
+    return Info(file, "Title");
 }
 
 QSizeF PdfPageSize(const QString& file) {
@@ -75,4 +80,29 @@ QList<PdfWord> PdfPageWords(const QString& file, int page) {
         }
     }
     return words;
+}
+
+QString PdfFontOf(const QString& file, int page, const QString& text) {
+    const QString number = QString::number(page);
+    QXmlStreamReader xml(
+        Run("pdftohtml", {"-xml", "-stdout", "-i", "-f", number, "-l", number, file}));
+    QHash<QString, QString> families;  // by font id
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto attributes = xml.attributes();
+        if (xml.name() == u"fontspec") {
+            families.insert(attributes.value("id").toString(),
+                            attributes.value("family").toString());
+        } else if (xml.name() == u"text") {
+            const QString font = attributes.value("font").toString();
+            if (xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                    .trimmed()
+                    .startsWith(text)) {
+                return families.value(font);
+            }
+        }
+    }
+    return {};
 }

@@ -6,12 +6,16 @@
 
 #include "PdfReader.h"
 #include "PrintDoubles.h"
+#include "PrintUnits.h"
+#include "ReportLayout.h"
 #include "WindowTestSupport.h"
 
 namespace {
 
-const QString Rule = "               " + QString(52, u'-');
-constexpr double MarginPoints = 1000 / 20.0;
+static_assert(ReportIndent == 15 && ReportRuleLength == 52, "the title lines' fixed layout");
+const QString Indent(ReportIndent, u' ');
+const QString Rule = Indent + QString(ReportRuleLength, u'-');
+constexpr double MarginPoints = ReportMargin / TwipsPerPoint;
 
 QString Entry(int i) {
     return QString("%1+1\r\n=\r\n%2\r\n****************\r\n").arg(i).arg(i + 1);
@@ -68,6 +72,7 @@ class PrintTest : public QObject {
     void focusReturnsWithoutMovingTheCaret();
     void evaluationsArePrinted();
     void hiddenPrintPath();
+    void reportAfterTheHiddenPathHasTheDefaultFont();
     void pageFull();
 
   private:
@@ -122,12 +127,13 @@ void PrintTest::titleLinesAndDate() {
     const QStringList expected{"SetFontSize 12",
                                "Print ' '",
                                "Print ' '",
-                               "Print '               Quorvane Report " + date + "'",
+                               "Print '" + Indent + "Quorvane Report " + date + "'",
                                "Print '" + Rule + "'",
                                "Print ' '"};
     QCOMPARE(log_->mid(0, expected.size()), expected);
     const QStringList page = PdfPageLines(Pdf(), 1);
-    QCOMPARE(page.mid(0, 2), (QStringList{"Quorvane Report " + date, QString(52, u'-')}));
+    QCOMPARE(page.mid(0, 2),
+             (QStringList{"Quorvane Report " + date, QString(ReportRuleLength, u'-')}));
 }
 
 void PrintTest::historyThatIsPrinted_data() {
@@ -335,7 +341,7 @@ void PrintTest::hiddenPrintPath() {
                                "SetFontName Arial",
                                "SetCurrentX 1000",
                                "Print 'Quorvane Report 5/3/2024'",
-                               "Print '" + QString(52, u'_') + "'",
+                               "Print '" + QString(ReportRuleLength, u'_') + "'",
                                "Print '1+1\r\n=\r\n2'",
                                "EndDoc"};
     QCOMPARE(log_->mid(0, firstJob.size()), firstJob);
@@ -344,6 +350,27 @@ void PrintTest::hiddenPrintPath() {
     QCOMPARE(log_->last(), QString("free"));
     QCOMPARE(PdfPageLines(Pdf(), 1), (QStringList{"1+1", "=", "2"}));
     QVERIFY(Input(*w)->hasFocus());
+}
+
+void PrintTest::reportAfterTheHiddenPathHasTheDefaultFont() {
+    QString defaultFont;
+    {
+        auto fresh = Window();
+        Find<RichTextBox>(*fresh, "list1")->SetText(Entry(1));
+        Click(*fresh, "Command1");
+        defaultFont = PdfFontOf(Pdf(), 1, "Quorvane Report");
+    }
+    QVERIFY(!defaultFont.isEmpty());
+
+    // The hidden path prints its title in Arial; the report after it is in the printer's own
+    // font again.
+    auto w = Window();
+    Find<RichTextBox>(*w, "list1")->SetText(Entry(1));
+    Find<QPushButton>(*w, "Command4")->click();
+    QVERIFY(log_->contains("SetFontName Arial"));
+    QVERIFY(QFile::remove(Pdf()));
+    Click(*w, "Command1");
+    QCOMPARE(PdfFontOf(Pdf(), 1, "Quorvane Report"), defaultFont);
 }
 
 void PrintTest::pageFull() {

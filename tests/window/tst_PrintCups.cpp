@@ -1,14 +1,26 @@
 // "Print" through a real CUPS queue: a print server of the test's own, with a cups-pdf queue as
-// its default printer, receives the report; its PDF is counted and rendered. cups-pdf draws the
-// job anew and loses its text, so the text itself is checked through the PDF-file printer.
+// its default printer, receives the report; each report is found by its job's title in that
+// server's records, and its PDF is counted and rendered. cups-pdf draws the job anew and loses
+// its text, so the text itself is checked through the PDF-file printer.
+//
+// Runs only as root (cups-pdf works only under a print server started as root); skips otherwise.
+// Everything it uses is its own, so it passes beside the system's own print server: the server
+// listens on a socket in the test's temporary folder and on no network port, and keeps its
+// configuration, spool, state and logs there; the client side (libcups, lpoptions, the program's
+// printer object) reads its settings from there too. cups-pdf reads the queue's configuration
+// from /etc/cups/cups-pdf-QUEUE.conf, which the test adds for its uniquely named queue, pointing
+// into its folder, and removes at the end; it stops only the server it started.
+#include <cups/cups.h>
 #include <unistd.h>
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "PdfReader.h"
 #include "PrintDoubles.h"
@@ -19,9 +31,9 @@ namespace {
 const QString Cupsd = "/usr/sbin/cupsd";
 const QString Backend = "/usr/lib/cups/backend/cups-pdf";
 const QString Ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
-const QString Queue = "QuorvanePDF";
-// Where cups-pdf puts the jobs of root (its configuration: ${HOME}/PDF).
-const QString Arrivals = "/root/PDF";
+// Where cups-pdf looks for the configuration of the queue whose device is cups-pdf:/QUEUE.
+const QString CupsPdfConfiguration = "/etc/cups/cups-pdf-%1.conf";
+const QString ReportTitle = "Quorvane";
 
 bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
     QProcess process;
@@ -35,12 +47,64 @@ bool Run(const QString& program, const QStringList& arguments, QString* output =
     return ok;
 }
 
-QSet<QString> PdfFiles(const QString& folder) {
-    QSet<QString> files;
-    for (QDirIterator it(folder, {"*.pdf"}, QDir::Files); it.hasNext();) {
-        files << it.next();
+bool Write(const QString& path, const QString& text, QIODevice::OpenMode mode = {}) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | mode) && file.write(text.toLocal8Bit()) == text.size();
+}
+
+// A job as the print server keeps it.
+struct Job {
+    int id = 0;
+    QString title;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    int copies = 1;
+    QString media;
+    QString sides;
+};
+
+// Every job of queue that the server of CUPS_SERVER knows, in the order of their numbers.
+QList<Job> Jobs(const QString& queue) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    // The job's owner sees its title.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    const char* const wanted[] = {"job-id", "job-name", "job-state", "copies", "media", "sides"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(wanted), nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QList<Job> jobs;
+    bool nextJob = true;  // each job's attributes form a group of their own
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute != nullptr;
+         attribute = ippNextAttribute(response)) {
+        if (ippGetName(attribute) == nullptr || ippGetGroupTag(attribute) != IPP_TAG_JOB) {
+            nextJob = true;
+            continue;
+        }
+        if (nextJob) {
+            jobs.append(Job{});
+            nextJob = false;
+        }
+        const QByteArray name = ippGetName(attribute);
+        if (name == "job-id") {
+            jobs.last().id = ippGetInteger(attribute, 0);
+        } else if (name == "job-name") {
+            jobs.last().title = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+        } else if (name == "job-state") {
+            jobs.last().state = static_cast<ipp_jstate_t>(ippGetInteger(attribute, 0));
+        } else if (name == "copies") {
+            jobs.last().copies = ippGetInteger(attribute, 0);
+        } else if (name == "media") {
+            jobs.last().media = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+        } else if (name == "sides") {
+            jobs.last().sides = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+        }
     }
-    return files;
+    ippDelete(response);
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+    return jobs;
 }
 
 // The darkened part of a rendered page, in its pixels.
@@ -56,23 +120,71 @@ QRect Ink(const QImage& page) {
     return ink;
 }
 
+QString History(int entries) {
+    QString history;
+    for (int i = 1; i <= entries; ++i) {
+        history += QString("%1*3\r\n=\r\n%2\r\n****************\r\n").arg(i).arg(3 * i);
+    }
+    return history;
+}
+
+// A set of options saved for the queue under a name (lpoptions -p QUEUE/NAME) and made the
+// user's default printer, for as long as it lives.
+class SavedInstance {
+  public:
+    SavedInstance(const QString& queue, const QStringList& options) : name_(queue + "/saved") {
+        QStringList arguments{"-p", name_};
+        for (const QString& option : options) {
+            arguments << "-o" << option;
+        }
+        saved_ = Run("lpoptions", arguments, &output_) && Run("lpoptions", {"-d", name_}, &output_);
+    }
+    SavedInstance(const SavedInstance&) = delete;
+    SavedInstance& operator=(const SavedInstance&) = delete;
+    ~SavedInstance() { Run("lpoptions", {"-x", name_}); }
+
+    bool Saved() const { return saved_; }
+    const QString& Output() const { return output_; }
+
+  private:
+    QString name_;
+    QString output_;
+    bool saved_ = false;
+};
+
 }  // namespace
 
 class PrintCupsTest : public QObject {
     Q_OBJECT
 
+  public:
+    ~PrintCupsTest() override { StopServer(); }
+
   private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void reportReachesTheDefaultQueue();
     void failedReportNeverReachesTheQueue();
+    void savedInstanceKeepsItsOptions();
+    void reportAfterTheHiddenPathTakesThePrintersSides();
 
   private:
     QString Root(const QString& name) const { return dir_.filePath(name); }
+    QString Output() const { return Root("out"); }
+    // A window printing to the default printer, logging its rendering calls into log.
+    std::unique_ptr<frmMain> Window(const std::shared_ptr<QStringList>& log) const;
+    // Waits until count jobs after the job numbered after have ended, and returns them.
+    QList<Job> AwaitJobs(int after, int count) const;
+    int LastJobId() const;
+    // The PDF that cups-pdf made of job: the one file in the output folder with the job's title.
+    QString PdfOf(const Job& job) const;
+    void StopServer();
 
-    QTemporaryDir dir_;
+    QTemporaryDir dir_{QDir::tempPath() + "/QuorvaneCups-XXXXXX"};
+    QString queue_;
+    QString addedConfiguration_;  // the file outside dir_ that the test added
     QProcess cupsd_;
-    QSet<QString> arrived_;
 };
 
 void PrintCupsTest::initTestCase() {
@@ -85,33 +197,48 @@ void PrintCupsTest::initTestCase() {
         }
     }
     QVERIFY(dir_.isValid());
-    for (const char* folder : {"spool", "cache", "state", "log", "ppd"}) {
+    queue_ = QFileInfo(dir_.path()).fileName();  // as unique as the folder
+    for (const char* folder :
+         {"spool", "cache", "state", "log", "ppd", "ssl", "out", "cups-pdf", "home"}) {
         QVERIFY(QDir(dir_.path()).mkpath(folder));
     }
+
+    // Everything here, lpoptions and the program's printer object talk to this server alone and
+    // keep their settings in the test's folder.
     const QString socket = Root("cups.sock");
-    QFile server(Root("cupsd.conf"));
-    QVERIFY(server.open(QIODevice::WriteOnly));
-    server.write(("Listen " + socket +
-                  "\nLogLevel warn\nWebInterface No\nBrowsing Off\n"
-                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n")
-                     .toLocal8Bit());
-    server.close();
-    QFile files(Root("cups-files.conf"));
-    QVERIFY(files.open(QIODevice::WriteOnly));
-    files.write(QString("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool\n"
-                        "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
-                        "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n")
-                    .arg(dir_.path())
-                    .toLocal8Bit());
-    files.close();
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(dir_.path()));
+    qputenv("HOME", QFile::encodeName(Root("home")));
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+
+    QVERIFY(Write(Root("cupsd.conf"),
+                  "Listen " + socket +
+                      "\nLogLevel warn\nWebInterface No\nBrowsing Off\n"
+                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"));
+    QVERIFY(Write(Root("cups-files.conf"),
+                  QString("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool\n"
+                          "CacheDir %1/cache\nStateDir %1/state\nPrintcap %1/state/printcap\n"
+                          "ServerKeychain %1/ssl\nCreateSelfSignedCerts no\n"
+                          "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                          "PageLog %1/log/page_log\n")
+                      .arg(dir_.path())));
+    // cups-pdf reads this file in place of its main configuration: every folder it writes to is
+    // the test's own.
+    const QString configuration = CupsPdfConfiguration.arg(queue_);
+    QVERIFY2(Write(configuration,
+                   QString("Out %1/out\nAnonDirName %1/out\nSpool %1/cups-pdf\nLog %1/log\n"
+                           "GSTmp %1/spool\nGrp lp\nLabel 1\n")
+                       .arg(dir_.path()),
+                   QIODevice::NewOnly),
+             qPrintable(configuration));
+    addedConfiguration_ = configuration;
 
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-    cupsd_.start(Cupsd, {"-f", "-c", server.fileName(), "-s", files.fileName()});
+    cupsd_.start(Cupsd, {"-f", "-c", Root("cupsd.conf"), "-s", Root("cups-files.conf")});
     if (!cupsd_.waitForStarted()) {
         QSKIP("cupsd does not start");
     }
-    // Everything here, and the program's printer object, talk to this server alone.
-    qputenv("CUPS_SERVER", QFile::encodeName(socket));
     // lpstat -r succeeds either way; only its answer tells whether the server listens yet.
     const auto listening = [] {
         QString answer;
@@ -126,13 +253,23 @@ void PrintCupsTest::initTestCase() {
         QTest::qWait(100);
     }
     QString output;
-    QVERIFY2(Run("lpadmin", {"-p", Queue, "-v", "cups-pdf:/", "-P", Ppd, "-E"}, &output),
+    QVERIFY2(Run("lpadmin", {"-p", queue_, "-v", "cups-pdf:/" + queue_, "-P", Ppd, "-E"}, &output),
              qPrintable(output));
-    QVERIFY2(Run("lpadmin", {"-d", Queue}, &output), qPrintable(output));
-    arrived_ = PdfFiles(Arrivals);
+    QVERIFY2(Run("lpadmin", {"-d", queue_}, &output), qPrintable(output));
+}
+
+void PrintCupsTest::init() {
+    // Each test function finds its own reports alone in the output folder.
+    for (QDirIterator it(Output(), QDir::Files); it.hasNext();) {
+        QFile::remove(it.next());
+    }
 }
 
 void PrintCupsTest::cleanupTestCase() {
+    StopServer();
+}
+
+void PrintCupsTest::StopServer() {
     if (cupsd_.state() != QProcess::NotRunning) {
         cupsd_.terminate();
         if (!cupsd_.waitForFinished(10000)) {
@@ -140,39 +277,69 @@ void PrintCupsTest::cleanupTestCase() {
             cupsd_.waitForFinished();
         }
     }
-    // The reports this test made, and only those.
-    for (const QString& file : PdfFiles(Arrivals) - arrived_) {
-        QFile::remove(file);
+    if (!addedConfiguration_.isEmpty()) {
+        QFile::remove(addedConfiguration_);
+        addedConfiguration_.clear();
     }
+}
+
+std::unique_ptr<frmMain> PrintCupsTest::Window(const std::shared_ptr<QStringList>& log) const {
+    frmMainServices services = OrdinaryDay();  // with the program's own printer object
+    services.SendMessageA = RecordingSendMessage(log);
+    return StartedWindow(std::move(services));
+}
+
+QList<Job> PrintCupsTest::AwaitJobs(int after, int count) const {
+    QList<Job> jobs;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        jobs = Jobs(queue_);
+        jobs.removeIf([after](const Job& job) { return job.id <= after; });
+        if (jobs.size() >= count && std::all_of(jobs.begin(), jobs.end(), [](const Job& job) {
+                return job.state >= IPP_JSTATE_CANCELED;
+            })) {
+            break;
+        }
+        QTest::qWait(200);
+    }
+    return jobs;
+}
+
+int PrintCupsTest::LastJobId() const {
+    const QList<Job> jobs = Jobs(queue_);
+    return jobs.isEmpty() ? 0 : jobs.last().id;
+}
+
+QString PrintCupsTest::PdfOf(const Job& job) const {
+    QStringList found;
+    for (QDirIterator it(Output(), {"*.pdf"}, QDir::Files); it.hasNext();) {
+        const QString file = it.next();
+        // cups-pdf keeps the parentheses of the PostScript string in the document's title.
+        if (PdfTitle(file) == "(" + job.title + ")") {
+            found << file;
+        }
+    }
+    return found.size() == 1 ? found.first() : QString();
 }
 
 void PrintCupsTest::reportReachesTheDefaultQueue() {
     auto log = std::make_shared<QStringList>();
-    frmMainServices services = OrdinaryDay();  // with the program's own printer object
-    services.SendMessageA = RecordingSendMessage(log);
-    auto w = StartedWindow(std::move(services));
-    QString history;
-    for (int i = 1; i <= 40; ++i) {
-        history += QString("%1*3\r\n=\r\n%2\r\n****************\r\n").arg(i).arg(3 * i);
-    }
-    Find<RichTextBox>(*w, "list1")->SetText(history);
+    auto w = Window(log);
+    const int last = LastJobId();
+    Find<RichTextBox>(*w, "list1")->SetText(History(40));
     Click(*w, "Command1");
     QVERIFY(Input(*w)->hasFocus());
     const int pages = static_cast<int>(log->filter("render").size());
     QVERIFY2(pages >= 2, qPrintable(log->join(", ")));
 
-    QSet<QString> arrived;
-    QElapsedTimer waited;
-    waited.start();
-    QString queued = "?";
-    while ((arrived.isEmpty() || !queued.isEmpty()) && waited.elapsed() < 60000) {
-        QTest::qWait(200);
-        arrived = PdfFiles(Arrivals) - arrived_;
-        Run("lpstat", {"-o", Queue}, &queued);
-        queued = queued.trimmed();
-    }
-    QCOMPARE(arrived.size(), 1);
-    const QString report = *arrived.begin();
+    const QList<Job> jobs = AwaitJobs(last, 1);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].state, IPP_JSTATE_COMPLETED);
+    QCOMPARE(jobs[0].title, ReportTitle);
+    QCOMPARE(jobs[0].copies, 1);
+    const QString report = PdfOf(jobs[0]);
+    QVERIFY(!report.isEmpty());
     QCOMPARE(PdfPageCount(report), pages);
 
     // The first page: ink inside the sheet, from the title lines down to the history's bottom
@@ -191,12 +358,7 @@ void PrintCupsTest::reportReachesTheDefaultQueue() {
 }
 
 void PrintCupsTest::failedReportNeverReachesTheQueue() {
-    const auto jobs = [] {
-        QString listed;
-        Run("lpstat", {"-W", "all", "-o", Queue}, &listed);
-        return listed.split(u'\n', Qt::SkipEmptyParts).size();
-    };
-    const qsizetype before = jobs();
+    const qsizetype before = Jobs(queue_).size();
     auto log = std::make_shared<QStringList>();
     frmMainServices services = OrdinaryDay();
     // The system's default printer, failing when the second page is begun.
@@ -206,7 +368,48 @@ void PrintCupsTest::failedReportNeverReachesTheQueue() {
     Click(*w, "Command1");
     QCOMPARE(log->last(), QString("KillDoc"));
     QVERIFY(Input(*w)->hasFocus());
-    QCOMPARE(jobs(), before);
+    QCOMPARE(Jobs(queue_).size(), before);
+}
+
+void PrintCupsTest::savedInstanceKeepsItsOptions() {
+    const SavedInstance saved(queue_, {"copies=2", "media=A5"});
+    QVERIFY2(saved.Saved(), qPrintable(saved.Output()));
+    auto log = std::make_shared<QStringList>();
+    auto w = Window(log);
+    const int last = LastJobId();
+    Find<RichTextBox>(*w, "list1")->SetText(History(40));
+    Click(*w, "Command1");
+    const int pages = static_cast<int>(log->filter("render").size());
+
+    const QList<Job> jobs = AwaitJobs(last, 1);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].state, IPP_JSTATE_COMPLETED);
+    QCOMPARE(jobs[0].copies, 2);
+    QCOMPARE(jobs[0].media, QString("A5"));
+    // The report is laid out on the saved sheet, A5: 148 x 210 mm.
+    const QString report = PdfOf(jobs[0]);
+    QVERIFY(!report.isEmpty());
+    const QSizeF sheet = PdfPageSize(report);
+    QVERIFY2(std::abs(sheet.width() - 419.5) < 3 && std::abs(sheet.height() - 595.3) < 3,
+             qPrintable(QString("%1 x %2").arg(sheet.width()).arg(sheet.height())));
+    QCOMPARE(PdfPageCount(report), pages);
+}
+
+void PrintCupsTest::reportAfterTheHiddenPathTakesThePrintersSides() {
+    const SavedInstance saved(queue_, {"sides=two-sided-long-edge"});
+    QVERIFY2(saved.Saved(), qPrintable(saved.Output()));
+    auto log = std::make_shared<QStringList>();
+    auto w = Window(log);
+    const int last = LastJobId();
+    Find<RichTextBox>(*w, "list1")->SetText(History(3));
+    Find<QPushButton>(*w, "Command4")->click();  // two jobs: the title lines, then the history
+    Click(*w, "Command1");
+
+    const QList<Job> jobs = AwaitJobs(last, 3);
+    QCOMPARE(jobs.size(), 3);
+    QCOMPARE(jobs[0].sides, QString("one-sided"));  // the hidden path's setting
+    QCOMPARE(jobs[2].sides, QString("two-sided-long-edge"));
+    QCOMPARE(jobs[2].state, IPP_JSTATE_COMPLETED);
 }
 
 QTEST_MAIN(PrintCupsTest)

@@ -64,6 +64,8 @@ class PrintPlatformTest : public QObject {
     void killedJobLeavesNothing();
     void endedJobReplacesTheFile();
     void duplexSetting();
+    void nextJobStartsFromTheDefaults_data();
+    void nextJobStartsFromTheDefaults();
 
     void pagesCoverTheTextOnce_data();
     void pagesCoverTheTextOnce();
@@ -227,6 +229,41 @@ void PrintPlatformTest::duplexSetting() {
     printer.Print("one side");
     printer.EndDoc();
     QCOMPARE(PdfPageCount(Pdf()), 1);
+}
+
+void PrintPlatformTest::nextJobStartsFromTheDefaults_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("after a job that ended") << false;
+    QTest::newRow("after a job that was killed") << true;
+}
+
+void PrintPlatformTest::nextJobStartsFromTheDefaults() {
+    QFETCH(bool, killed);
+    QtPrinterObject fresh(Pdf());
+    const double defaultHeight = fresh.TextHeight("x");
+    const double defaultScaleWidth = fresh.ScaleWidth();
+    fresh.Print("x");
+    const QFont defaultFont = fresh.hDC()->font();
+    fresh.KillDoc();
+
+    QtPrinterObject printer(Pdf());
+    printer.SetFontName("Arial");
+    printer.SetFontSize(30);
+    printer.SetScaleMode(ScaleMode::Pixels);
+    printer.SetDuplex(1);
+    printer.Print("set for this job");
+    QCOMPARE(printer.hDC()->font().family(), QFont("Arial").family());
+    QVERIFY(printer.ScaleWidth() != defaultScaleWidth);
+    if (killed) {
+        printer.KillDoc();
+    } else {
+        printer.EndDoc();
+    }
+    QCOMPARE(printer.TextHeight("x"), defaultHeight);
+    QCOMPARE(printer.ScaleWidth(), defaultScaleWidth);
+    printer.Print("the next job");
+    QCOMPARE(printer.hDC()->font(), defaultFont);
+    printer.KillDoc();
 }
 
 void PrintPlatformTest::pagesCoverTheTextOnce_data() {
