@@ -17,8 +17,9 @@ const QString Indent(ReportIndent, u' ');
 const QString Rule = Indent + QString(ReportRuleLength, u'-');
 constexpr double MarginPoints = ReportMargin / TwipsPerPoint;
 
+// The entry of the i-th evaluation of a numbered history.
 QString Entry(int i) {
-    return QString("%1+1\r\n=\r\n%2\r\n****************\r\n").arg(i).arg(i + 1);
+    return HistoryEntry(QString::number(i) + "+1", QString::number(i + 1));
 }
 
 QString Entries(int count) {
