@@ -408,7 +408,8 @@ class KeypadTest : public QObject {
     void insertOperations() {
         QFETCH(int, operation);
         QFETCH(QString, appended);
-        static void (frmMain::*const operations[])() = {
+        using Operation = void (frmMain::*)();
+        static const std::array<Operation, 16> operations{
             &frmMain::InsertAcs,          &frmMain::InsertAsn,
             &frmMain::InsertAtn,          &frmMain::InsertCos,
             &frmMain::InsertExp,          &frmMain::InsertSin,
@@ -421,7 +422,7 @@ class KeypadTest : public QObject {
         auto w = StartedWindow();
         Type(Input(*w), "2");
         CaretAt(Input(*w), 0);
-        (w.get()->*operations[operation])();
+        (w.get()->*operations.at(operation))();
         QCOMPARE(Input(*w)->text(), "2" + appended);
         VerifyFocusAtEnd(*w);
     }
