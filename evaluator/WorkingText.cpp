@@ -17,13 +17,28 @@ struct SearchPattern {
     int firstStart;  // occurrences before this position do not count
 };
 
-constexpr std::array<SearchPattern, static_cast<std::size_t>(Search::Count)> Patterns = {{
-    {"*", false, 1},    {"/", false, 1},    {"mod", false, 1},  {"+", false, 1},
-    {"-", false, 2},    {"(", false, 1},    {"^", true, 1},     {"log(", false, 1},
-    {"ln(", false, 1},  {"exp(", false, 1}, {"sin(", false, 1}, {"asn(", false, 1},
-    {"cos(", false, 1}, {"acs(", false, 1}, {"tan(", false, 1}, {"atn(", false, 1},
-    {"sqr(", true, 1},  {"int(", false, 1}, {"abs(", false, 1},
-}};
+constexpr auto Patterns = [] {
+    std::array<SearchPattern, SearchCount> patterns{};
+    auto set = [&](Search search, SearchPattern pattern) {
+        patterns[static_cast<std::size_t>(search)] = pattern;
+    };
+    set(Search::Times, {"*", false, 1});
+    set(Search::Divide, {"/", false, 1});
+    set(Search::Mod, {"mod", false, 1});
+    set(Search::Plus, {"+", false, 1});
+    set(Search::Minus, {"-", false, 2});
+    set(Search::Open, {"(", false, 1});
+    set(Search::Power, {"^", true, 1});
+    for (std::size_t row = 0; row < FunctionTable.size(); ++row) {
+        const NamedFunction& function = FunctionTable[row];
+        set(FunctionSearch(row), {function.name, function.applied == Occurrence::Last, 1});
+    }
+    return patterns;
+}();
+// Every search has its pattern; Survey keeps a bit for each search in 32 bits.
+static_assert(std::ranges::none_of(Patterns,
+                                   [](const SearchPattern& p) { return p.pattern.empty(); }));
+static_assert(Patterns.size() <= 32);
 
 WorkingText::CharacterSet CharactersOf(std::string_view text) {
     WorkingText::CharacterSet set;

@@ -1,0 +1,101 @@
+// The function table: the twelve names with their "(", in the order the function stage searches
+// them, each with the call the stage applies and what the function computes. The searches of the
+// working text, the stage itself and the input rewriting all take the names from here.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "EvaluationFault.h"
+#include "MoreMath.h"
+
+// Which of a name's calls the stage applies when the text holds several.
+enum class Occurrence { First, Last };
+
+using Operation = double (*)(double);
+
+// A trigonometric function's operation in each angle unit.
+struct AngleOperations {
+    Operation deg = nullptr;
+    Operation rad = nullptr;
+    Operation grad = nullptr;
+};
+
+struct NamedFunction {
+    std::string_view name;
+    Occurrence applied;
+    Operation operation;  // none for a trigonometric function, which has one per angle unit
+    AngleOperations byAngle{};
+};
+
+// The platform's own functions, which the table cannot point at directly.
+namespace PlatformMath {
+
+inline double NaturalLogarithm(double x) {
+    return Checked(std::log(x));
+}
+inline double Exponential(double x) {
+    return Checked(std::exp(x));
+}
+inline double SquareRoot(double x) {
+    return Checked(std::sqrt(x));
+}
+inline double Truncated(double x) {
+    return std::trunc(x);
+}
+inline double Absolute(double x) {
+    return std::fabs(x);
+}
+inline double Sine(double x) {
+    return std::sin(x);
+}
+inline double Cosine(double x) {
+    return std::cos(x);
+}
+inline double Tangent(double x) {
+    return std::tan(x);
+}
+inline double ArcTangent(double x) {
+    return std::atan(x);
+}
+
+}  // namespace PlatformMath
+
+inline constexpr auto FunctionTable = [] {
+    using namespace MoreMath;
+    using namespace PlatformMath;
+    using enum Occurrence;
+    return std::to_array<NamedFunction>({
+        {"log(", First, Log10},
+        {"ln(", First, NaturalLogarithm},
+        {"exp(", First, Exponential},
+        {"sin(", First, nullptr, {SinDeg, Sine, SinGrad}},
+        {"asn(", First, nullptr, {ArcSinDeg, ArcSin, ArcSinGrad}},
+        {"cos(", First, nullptr, {CosDeg, Cosine, CosGrad}},
+        {"acs(", First, nullptr, {ArcCosDeg, ArcCos, ArcCosGrad}},
+        {"tan(", First, nullptr, {TanDeg, Tangent, TanGrad}},
+        {"atn(", First, nullptr, {ArcTanDeg, ArcTangent, ArcTanGrad}},
+        {"sqr(", Last, SquareRoot},
+        {"int(", First, Truncated},
+        {"abs(", First, Absolute},
+    });
+}();
+
+// The stage looks for names only in a text with a "(", and the input rewriting takes the first
+// name that starts at a position: both hold because no name is the start of another.
+constexpr bool EndsInItsOnlyParenthesis(const NamedFunction& function) {
+    return function.name.find('(') == function.name.size() - 1;
+}
+static_assert(std::ranges::all_of(FunctionTable, EndsInItsOnlyParenthesis));
+
+// One operation, or one in each angle unit, never both.
+constexpr bool HasItsOperations(const NamedFunction& function) {
+    const AngleOperations& angle = function.byAngle;
+    if (function.operation != nullptr) {
+        return angle.deg == nullptr && angle.rad == nullptr && angle.grad == nullptr;
+    }
+    return angle.deg != nullptr && angle.rad != nullptr && angle.grad != nullptr;
+}
+static_assert(std::ranges::all_of(FunctionTable, HasItsOperations));
