@@ -30,56 +30,32 @@ struct NamedFunction {
     AngleOperations byAngle{};
 };
 
-// The platform's own functions, which the table cannot point at directly.
-namespace PlatformMath {
-
-inline double NaturalLogarithm(double x) {
-    return Checked(std::log(x));
-}
-inline double Exponential(double x) {
-    return Checked(std::exp(x));
-}
-inline double SquareRoot(double x) {
-    return Checked(std::sqrt(x));
-}
-inline double Truncated(double x) {
-    return std::trunc(x);
-}
-inline double Absolute(double x) {
-    return std::fabs(x);
-}
-inline double Sine(double x) {
-    return std::sin(x);
-}
-inline double Cosine(double x) {
-    return std::cos(x);
-}
-inline double Tangent(double x) {
-    return std::tan(x);
-}
-inline double ArcTangent(double x) {
-    return std::atan(x);
-}
-
-}  // namespace PlatformMath
-
 inline constexpr auto FunctionTable = [] {
     using namespace MoreMath;
-    using namespace PlatformMath;
     using enum Occurrence;
+    // The platform's own functions, which the table cannot point at directly.
+    const Operation naturalLogarithm = [](double x) { return Checked(std::log(x)); };
+    const Operation exponential = [](double x) { return Checked(std::exp(x)); };
+    const Operation squareRoot = [](double x) { return Checked(std::sqrt(x)); };
+    const Operation truncated = [](double x) { return std::trunc(x); };
+    const Operation absolute = [](double x) { return std::fabs(x); };
+    const Operation sine = [](double x) { return std::sin(x); };
+    const Operation cosine = [](double x) { return std::cos(x); };
+    const Operation tangent = [](double x) { return std::tan(x); };
+    const Operation arcTangent = [](double x) { return std::atan(x); };
     return std::to_array<NamedFunction>({
         {"log(", First, Log10},
-        {"ln(", First, NaturalLogarithm},
-        {"exp(", First, Exponential},
-        {"sin(", First, nullptr, {SinDeg, Sine, SinGrad}},
+        {"ln(", First, naturalLogarithm},
+        {"exp(", First, exponential},
+        {"sin(", First, nullptr, {SinDeg, sine, SinGrad}},
         {"asn(", First, nullptr, {ArcSinDeg, ArcSin, ArcSinGrad}},
-        {"cos(", First, nullptr, {CosDeg, Cosine, CosGrad}},
+        {"cos(", First, nullptr, {CosDeg, cosine, CosGrad}},
         {"acs(", First, nullptr, {ArcCosDeg, ArcCos, ArcCosGrad}},
-        {"tan(", First, nullptr, {TanDeg, Tangent, TanGrad}},
-        {"atn(", First, nullptr, {ArcTanDeg, ArcTangent, ArcTanGrad}},
-        {"sqr(", Last, SquareRoot},
-        {"int(", First, Truncated},
-        {"abs(", First, Absolute},
+        {"tan(", First, nullptr, {TanDeg, tangent, TanGrad}},
+        {"atn(", First, nullptr, {ArcTanDeg, arcTangent, ArcTanGrad}},
+        {"sqr(", Last, squareRoot},
+        {"int(", First, truncated},
+        {"abs(", First, absolute},
     });
 }();
 
