@@ -98,6 +98,13 @@ class WorkingText {
     void Forget();
     void Survey();
     bool Matches(std::string_view pattern, int position) const;
+    // Find, or with `fromEnd` FindLast: the first (last) start from `first` to `last` where the
+    // pattern stands, 0 for none.
+    template <bool fromEnd>
+    int FindBetween(std::string_view pattern, int first, int last) const;
+    // The same where all the starts put the pattern on one side of the gap, or all across it.
+    template <bool fromEnd>
+    int FindInStretch(std::string_view pattern, int first, int last) const;
     void Update(Search search, int from, int to, int inserted, CharacterSet insertedCharacters);
 
     std::string buffer_;
