@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Evaluator.h"
-#include "NumberText.h"
+#include "EvaluatorNumbers.h"
 #include "RepeatedText.h"
 
 namespace {
