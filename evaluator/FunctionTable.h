@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <variant>
 
 #include "EvaluationFault.h"
 #include "MoreMath.h"
@@ -18,16 +19,15 @@ using Operation = double (*)(double);
 
 // A trigonometric function's operation in each angle unit.
 struct AngleOperations {
-    Operation deg = nullptr;
-    Operation rad = nullptr;
-    Operation grad = nullptr;
+    Operation deg;
+    Operation rad;
+    Operation grad;
 };
 
 struct NamedFunction {
     std::string_view name;
     Occurrence applied;
-    Operation operation;  // none for a trigonometric function, which has one per angle unit
-    AngleOperations byAngle{};
+    std::variant<Operation, AngleOperations> operation;
 };
 
 inline constexpr auto FunctionTable = [] {
@@ -47,12 +47,12 @@ inline constexpr auto FunctionTable = [] {
         {"log(", First, Log10},
         {"ln(", First, naturalLogarithm},
         {"exp(", First, exponential},
-        {"sin(", First, nullptr, {SinDeg, sine, SinGrad}},
-        {"asn(", First, nullptr, {ArcSinDeg, ArcSin, ArcSinGrad}},
-        {"cos(", First, nullptr, {CosDeg, cosine, CosGrad}},
-        {"acs(", First, nullptr, {ArcCosDeg, ArcCos, ArcCosGrad}},
-        {"tan(", First, nullptr, {TanDeg, tangent, TanGrad}},
-        {"atn(", First, nullptr, {ArcTanDeg, arcTangent, ArcTanGrad}},
+        {"sin(", First, AngleOperations{SinDeg, sine, SinGrad}},
+        {"asn(", First, AngleOperations{ArcSinDeg, ArcSin, ArcSinGrad}},
+        {"cos(", First, AngleOperations{CosDeg, cosine, CosGrad}},
+        {"acs(", First, AngleOperations{ArcCosDeg, ArcCos, ArcCosGrad}},
+        {"tan(", First, AngleOperations{TanDeg, tangent, TanGrad}},
+        {"atn(", First, AngleOperations{ArcTanDeg, arcTangent, ArcTanGrad}},
         {"sqr(", Last, squareRoot},
         {"int(", First, truncated},
         {"abs(", First, absolute},
@@ -65,13 +65,3 @@ constexpr bool EndsInItsOnlyParenthesis(const NamedFunction& function) {
     return function.name.find('(') == function.name.size() - 1;
 }
 static_assert(std::ranges::all_of(FunctionTable, EndsInItsOnlyParenthesis));
-
-// One operation, or one in each angle unit, never both.
-constexpr bool HasItsOperations(const NamedFunction& function) {
-    const AngleOperations& angle = function.byAngle;
-    if (function.operation != nullptr) {
-        return angle.deg == nullptr && angle.rad == nullptr && angle.grad == nullptr;
-    }
-    return angle.deg != nullptr && angle.rad != nullptr && angle.grad != nullptr;
-}
-static_assert(std::ranges::all_of(FunctionTable, HasItsOperations));

@@ -22,8 +22,10 @@ double ByAngleMode(const AngleOperations& operations, double x, const WindowValu
 }
 
 double Apply(const NamedFunction& function, double x, const WindowValues& window) {
-    return function.operation != nullptr ? function.operation(x)
-                                         : ByAngleMode(function.byAngle, x, window);
+    if (const Operation* operation = std::get_if<Operation>(&function.operation)) {
+        return (*operation)(x);
+    }
+    return ByAngleMode(std::get<AngleOperations>(function.operation), x, window);
 }
 
 }  // namespace
