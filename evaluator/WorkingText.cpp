@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "PlainNumberScanner.h"
 #include "SignFolding.h"
@@ -17,10 +18,14 @@ struct SearchPattern {
     int firstStart;  // occurrences before this position do not count
 };
 
-constexpr auto Patterns = [] {
+// Each search's pattern in the place of its Search, and whether no place was given twice.
+constexpr auto PatternsInPlace = [] {
     std::array<SearchPattern, SearchCount> patterns{};
+    bool eachOnce = true;
     auto set = [&](Search search, SearchPattern pattern) {
-        patterns[static_cast<std::size_t>(search)] = pattern;
+        SearchPattern& place = patterns[static_cast<std::size_t>(search)];
+        eachOnce = eachOnce && place.pattern.empty();
+        place = pattern;
     };
     set(Search::Times, {"*", false, 1});
     set(Search::Divide, {"/", false, 1});
@@ -33,9 +38,12 @@ constexpr auto Patterns = [] {
         const NamedFunction& function = FunctionTable[row];
         set(FunctionSearch(row), {function.name, function.applied == Occurrence::Last, 1});
     }
-    return patterns;
+    return std::pair{patterns, eachOnce};
 }();
-// Every search has its pattern; Survey keeps a bit for each search in 32 bits.
+constexpr const auto& Patterns = PatternsInPlace.first;
+// Every search has a pattern of its own, which holds while the function names' searches come
+// last; Survey keeps a bit for each search in 32 bits.
+static_assert(PatternsInPlace.second);
 static_assert(std::ranges::none_of(Patterns,
                                    [](const SearchPattern& p) { return p.pattern.empty(); }));
 static_assert(Patterns.size() <= 32);

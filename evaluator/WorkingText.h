@@ -21,7 +21,8 @@ enum class Search {
     Minus,   // first "-" from position 2 on: a "-" in first place is a sign
     Open,    // first "("
     Power,   // last "^"
-    // Then one for each name of the function table, in its order, for the call the stage applies.
+    // Last, one for each name of the function table, in its order, for the call the stage
+    // applies; nothing may follow.
     FirstFunction
 };
 
