@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "EvaluationFault.h"
-#include "FunctionNames.h"
+#include "FunctionTable.h"
 #include "MoreMath.h"
 #include "NumberText.h"
 
@@ -94,9 +94,14 @@ std::string ReplaceAns(std::string text, std::string_view previousResult) {
 
 // A "*" before a function name that follows a value: 2sqr(4) is 2 times sqr(4).
 std::string InsertProductsBeforeFunctions(std::string text) {
-    auto isFirstLetter = [](char c) {  // of a name
-        return c == 'l' || c == 'e' || c == 's' || c == 'a' || c == 'c' || c == 't' || c == 'i';
-    };
+    static constexpr auto beginsAName = [] {
+        std::array<bool, 256> begins{};
+        for (const NamedFunction& function : FunctionTable) {
+            begins[static_cast<unsigned char>(function.name.front())] = true;
+        }
+        return begins;
+    }();
+    auto isFirstLetter = [](char c) { return beginsAName[static_cast<unsigned char>(c)]; };
     auto nextName = [&](std::size_t from) {
         return static_cast<std::size_t>(
             std::find_if(text.begin() + from, text.end(), isFirstLetter) - text.begin());
@@ -110,11 +115,11 @@ std::string InsertProductsBeforeFunctions(std::string text) {
     std::size_t from = 0;
     for (; at < text.size(); at = nextName(from)) {
         result.append(text, from, at - from);
-        auto name =
-            std::find_if(FunctionNames.begin(), FunctionNames.end(), [&](std::string_view n) {
-                return n.front() == text[at] && text.compare(at, n.size(), n) == 0;
+        auto function =
+            std::find_if(FunctionTable.begin(), FunctionTable.end(), [&](const NamedFunction& f) {
+                return f.name.front() == text[at] && text.compare(at, f.name.size(), f.name) == 0;
             });
-        if (name == FunctionNames.end()) {
+        if (function == FunctionTable.end()) {
             result += text[at];
             from = at + 1;
             continue;
@@ -122,8 +127,8 @@ std::string InsertProductsBeforeFunctions(std::string text) {
         if (EndsAValue(result)) {
             result += '*';
         }
-        result += *name;
-        from = at + name->size();
+        result += function->name;
+        from = at + function->name.size();
     }
     result.append(text, from);
     return result;

@@ -20,6 +20,17 @@ bool IsPlainNumber(std::string_view text) {
     return scanner.Complete();
 }
 
+std::string_view LeadingPlainNumber(std::string_view text) {
+    PlainNumberScanner scanner;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < text.size() && scanner.Take(text[i]); ++i) {
+        if (scanner.Complete()) {
+            end = i + 1;
+        }
+    }
+    return text.substr(0, end);
+}
+
 namespace {
 
 bool IsDigit(char c) {
@@ -84,32 +95,48 @@ bool ExactQuotient(std::string_view number, double& value) {
     return true;
 }
 
-}  // namespace
-
-double ToNumber(std::string_view text) {
+// The Number nearest to a plain number in `value`; false for any other text or a value beyond
+// the largest finite Number.
+inline bool Convert(std::string_view text, double& value) {
     bool negative = !text.empty() && text.front() == '-';
     std::string_view magnitude = text;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         magnitude.remove_prefix(1);
     }
-    double value = 0;
     if (ExactQuotient(magnitude, value)) {
-        return negative ? -value : value;
+        value = negative ? -value : value;
+        return true;
     }
     if (!IsPlainNumber(text)) {
-        throw EvaluationFault{};
+        return false;
     }
     text = magnitude;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (IsBeyondLargest(text)) {
-            throw EvaluationFault{};
+            return false;
         }
         value = 0;  // below the smallest subnormal
     } else if (error != std::errc{} || end != text.data() + text.size()) {
+        return false;
+    }
+    value = negative ? -value : value;
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> NumberValue(std::string_view text) {
+    double value = 0;
+    return Convert(text, value) ? std::optional<double>(value) : std::nullopt;
+}
+
+double ToNumber(std::string_view text) {
+    double value = 0;
+    if (!Convert(text, value)) {
         throw EvaluationFault{};
     }
-    return negative ? -value : value;
+    return value;
 }
 
 namespace {

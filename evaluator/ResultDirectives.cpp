@@ -11,6 +11,10 @@
 
 namespace {
 
+// The fraction search gives up after this many steps: it bounds the wait for a value that no
+// fraction with a reachable denominator matches.
+constexpr std::int32_t FractionSearchSteps = 1'000'000;
+
 // The nearest 32-bit integer, halves to the even neighbour; beyond the range a fault.
 std::int32_t ToInt32(double x) {
     double rounded = std::nearbyint(x);
@@ -72,7 +76,7 @@ std::string ToFraction(double x) {
                 numerator = ToInt32(denominator * x);
             }
             q = static_cast<double>(numerator) / denominator;
-            if (++steps == 1000000) {
+            if (++steps == FractionSearchSteps) {
                 return xText;
             }
         }

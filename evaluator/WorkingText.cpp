@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "PlainNumberScanner.h"
 #include "SignFolding.h"
@@ -17,13 +18,35 @@ struct SearchPattern {
     int firstStart;  // occurrences before this position do not count
 };
 
-constexpr std::array<SearchPattern, static_cast<std::size_t>(Search::Count)> Patterns = {{
-    {"*", false, 1},    {"/", false, 1},    {"mod", false, 1},  {"+", false, 1},
-    {"-", false, 2},    {"(", false, 1},    {"^", true, 1},     {"log(", false, 1},
-    {"ln(", false, 1},  {"exp(", false, 1}, {"sin(", false, 1}, {"asn(", false, 1},
-    {"cos(", false, 1}, {"acs(", false, 1}, {"tan(", false, 1}, {"atn(", false, 1},
-    {"sqr(", true, 1},  {"int(", false, 1}, {"abs(", false, 1},
-}};
+// Each search's pattern in the place of its Search, and whether no place was given twice.
+constexpr auto PatternsInPlace = [] {
+    std::array<SearchPattern, SearchCount> patterns{};
+    bool eachOnce = true;
+    auto set = [&](Search search, SearchPattern pattern) {
+        SearchPattern& place = patterns[static_cast<std::size_t>(search)];
+        eachOnce = eachOnce && place.pattern.empty();
+        place = pattern;
+    };
+    set(Search::Times, {"*", false, 1});
+    set(Search::Divide, {"/", false, 1});
+    set(Search::Mod, {"mod", false, 1});
+    set(Search::Plus, {"+", false, 1});
+    set(Search::Minus, {"-", false, 2});
+    set(Search::Open, {"(", false, 1});
+    set(Search::Power, {"^", true, 1});
+    for (std::size_t row = 0; row < FunctionTable.size(); ++row) {
+        const NamedFunction& function = FunctionTable[row];
+        set(FunctionSearch(row), {function.name, function.applied == Occurrence::Last, 1});
+    }
+    return std::pair{patterns, eachOnce};
+}();
+constexpr const auto& Patterns = PatternsInPlace.first;
+// Every search has a pattern of its own, which holds while the function names' searches come
+// last; Survey keeps a bit for each search in 32 bits.
+static_assert(PatternsInPlace.second);
+static_assert(std::ranges::none_of(Patterns,
+                                   [](const SearchPattern& p) { return p.pattern.empty(); }));
+static_assert(Patterns.size() <= 32);
 
 WorkingText::CharacterSet CharactersOf(std::string_view text) {
     WorkingText::CharacterSet set;
@@ -53,17 +76,47 @@ bool IsSign(char c) {
     return c == '+' || c == '-';
 }
 
+// The parentheses read so far, one character at a time.
+class ParenthesisDepth {
+  public:
+    // False once a ")" has closed more than was open.
+    bool Take(char c) {
+        unclosed_ += c == '(' ? 1 : c == ')' ? -1 : 0;
+        return unclosed_ >= 0;
+    }
+    int Unclosed() const { return unclosed_; }
+
+  private:
+    int unclosed_ = 0;
+};
+
 // Whether a stretch pairs its parentheses among themselves, so that putting it in place of
 // another such stretch keeps a well-nested text well-nested.
 bool PairsItsParentheses(std::string_view text) {
-    int depth = 0;
+    ParenthesisDepth depth;
     for (char c : text) {
-        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-        if (depth < 0) {
+        if (!depth.Take(c)) {
             return false;
         }
     }
-    return depth == 0;
+    return depth.Unclosed() == 0;
+}
+
+// The position of the last occurrence of the pattern in the text, npos for none. rfind compares
+// at every position; this looks for the first character instead.
+std::size_t FindLastIn(std::string_view text, std::string_view pattern) {
+    for (std::size_t end = text.size() - pattern.size() + 1; end > 0;) {
+        auto* hit = static_cast<const char*>(memrchr(text.data(), pattern.front(), end));
+        if (hit == nullptr) {
+            return std::string_view::npos;
+        }
+        auto at = static_cast<std::size_t>(hit - text.data());
+        if (text.compare(at, pattern.size(), pattern) == 0) {
+            return at;
+        }
+        end = at;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -294,77 +347,57 @@ void WorkingText::Survey() {
     });
 }
 
-int WorkingText::Find(std::string_view pattern, int from, int lastStart) const {
-    const int length = static_cast<int>(pattern.size());
-    from = std::max(from, 1);
-    lastStart = std::min(lastStart, Size() - length + 1);
-    if (from > lastStart) {
+template <bool fromEnd>
+inline int WorkingText::FindInStretch(std::string_view pattern, int first, int last) const {
+    if (first > last) {
         return 0;
     }
-    // Searches one piece of the buffer; `offset` is the position of its first character minus 1.
-    auto search = [&](int offset, int pieceFirst, int pieceLast) {
-        int first = std::max(from, pieceFirst);
-        int last = std::min(lastStart, pieceLast);
-        if (first > last) {
-            return 0;
+    const int length = static_cast<int>(pattern.size());
+    if (first <= gapStart_ && last + length - 1 > gapStart_) {
+        for (int k = 0; k <= last - first; ++k) {
+            const int position = fromEnd ? last - k : first + k;
+            if (Matches(pattern, position)) {
+                return position;
+            }
         }
-        std::string_view piece(buffer_.data() + (offset < gapStart_ ? 0 : GapLength()) + first - 1,
-                               static_cast<std::size_t>(last - first + length));
-        std::size_t at = piece.find(pattern);
-        return at == std::string_view::npos ? 0 : first + static_cast<int>(at);
-    };
-    // Starts wholly before the gap, across it, wholly after it.
-    if (int position = search(0, 1, gapStart_ - length + 1); position != 0) {
-        return position;
+        return 0;
     }
-    for (int position = std::max(from, gapStart_ - length + 2);
-         position <= std::min(gapStart_, lastStart); ++position) {
-        if (Matches(pattern, position)) {
-            return position;
-        }
+    std::string_view piece(buffer_.data() + first - 1 + (first > gapStart_ ? GapLength() : 0),
+                           static_cast<std::size_t>(last - first + length));
+    std::size_t at = fromEnd ? FindLastIn(piece, pattern) : piece.find(pattern);
+    return at == std::string_view::npos ? 0 : first + static_cast<int>(at);
+}
+
+template <bool fromEnd>
+int WorkingText::FindBetween(std::string_view pattern, int first, int last) const {
+    const int length = static_cast<int>(pattern.size());
+    first = std::max(first, 1);
+    last = std::min(last, Size() - length + 1);
+    if (first > last) {
+        return 0;
     }
-    return search(gapStart_, gapStart_ + 1, Size() - length + 1);
+    // The starts up to `beforeGap` put the pattern wholly before the gap, those from `afterGap`
+    // on wholly after it, those between across it; the stretch where the search begins is near.
+    const int beforeGap = std::min(last, gapStart_ - length + 1);
+    const int afterGap = std::max(first, gapStart_ + 1);
+    const int nearFirst = fromEnd ? afterGap : first;
+    const int nearLast = fromEnd ? last : beforeGap;
+    const int farFirst = fromEnd ? first : afterGap;
+    const int farLast = fromEnd ? beforeGap : last;
+    int position = FindInStretch<fromEnd>(pattern, nearFirst, nearLast);
+    if (position == 0) {
+        position = FindInStretch<fromEnd>(pattern, std::max(first, gapStart_ - length + 2),
+                                          std::min(last, gapStart_));
+    }
+    return position != 0 ? position : FindInStretch<fromEnd>(pattern, farFirst, farLast);
+}
+
+int WorkingText::Find(std::string_view pattern, int from, int lastStart) const {
+    return FindBetween<false>(pattern, from, lastStart);
 }
 
 int WorkingText::FindLast(std::string_view pattern, int atOrBefore, int firstStart) const {
-    const int length = static_cast<int>(pattern.size());
-    firstStart = std::max(firstStart, 1);
-    atOrBefore = std::min(atOrBefore, Size() - length + 1);
-    if (atOrBefore < firstStart) {
-        return 0;
-    }
-    auto search = [&](int offset, int pieceFirst, int pieceLast) {
-        int first = std::max(firstStart, pieceFirst);
-        int last = std::min(atOrBefore, pieceLast);
-        if (first > last) {
-            return 0;
-        }
-        std::string_view piece(buffer_.data() + (offset < gapStart_ ? 0 : GapLength()) + first - 1,
-                               static_cast<std::size_t>(last - first + length));
-        // rfind compares at every position; look for the first character instead.
-        for (std::size_t end = piece.size() - pattern.size() + 1; end > 0;) {
-            auto* hit = static_cast<const char*>(memrchr(piece.data(), pattern.front(), end));
-            if (hit == nullptr) {
-                return 0;
-            }
-            auto at = static_cast<std::size_t>(hit - piece.data());
-            if (piece.compare(at, pattern.size(), pattern) == 0) {
-                return first + static_cast<int>(at);
-            }
-            end = at;
-        }
-        return 0;
-    };
-    if (int position = search(gapStart_, gapStart_ + 1, Size() - length + 1); position != 0) {
-        return position;
-    }
-    for (int position = std::min(atOrBefore, gapStart_);
-         position >= std::max(firstStart, gapStart_ - length + 2); --position) {
-        if (Matches(pattern, position)) {
-            return position;
-        }
-    }
-    return search(0, 1, gapStart_ - length + 1);
+    return FindBetween<true>(pattern, firstStart, atOrBefore);
 }
 
 bool WorkingText::Matches(std::string_view pattern, int position) const {
@@ -420,22 +453,18 @@ bool WorkingText::ParenthesesPair() {
         wellNested_ = true;
         return true;
     }
-    int depth = 0;
-    bool unmatched = Scan(1, [&](int, char c) {
-                         depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-                         return depth < 0;
-                     }) != 0;
-    if (unmatched) {
-        return false;
+    ParenthesisDepth depth;
+    if (Scan(1, [&](int, char c) { return !depth.Take(c); }) != 0) {
+        return false;  // a ")" without its "("
     }
-    wellNested_ = depth == 0;
+    wellNested_ = depth.Unclosed() == 0;
     return true;
 }
 
 int WorkingText::Partner(int open) const {
-    int depth = 0;
+    ParenthesisDepth depth;
     return Scan(open, [&](int, char c) {
-        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-        return depth == 0;
+        depth.Take(c);
+        return depth.Unclosed() == 0;
     });
 }

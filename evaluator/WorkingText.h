@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FunctionTable.h"
+
 // The searches that a round makes, with their patterns.
 enum class Search {
     Times,   // first "*"
@@ -19,21 +21,18 @@ enum class Search {
     Minus,   // first "-" from position 2 on: a "-" in first place is a sign
     Open,    // first "("
     Power,   // last "^"
-    // The function names, in their order.
-    Log,
-    Ln,
-    Exp,
-    Sin,
-    Asn,
-    Cos,
-    Acs,
-    Tan,
-    Atn,
-    Sqr,  // last "sqr("
-    Int,
-    Abs,
-    Count
+    // Last, one for each name of the function table, in its order, for the call the stage
+    // applies; nothing may follow.
+    FirstFunction
 };
+
+inline constexpr std::size_t SearchCount =
+    static_cast<std::size_t>(Search::FirstFunction) + FunctionTable.size();
+
+// The search for the name in the given row of the function table.
+constexpr Search FunctionSearch(std::size_t row) {
+    return static_cast<Search>(static_cast<std::size_t>(Search::FirstFunction) + row);
+}
 
 class WorkingText {
   public:
@@ -100,12 +99,19 @@ class WorkingText {
     void Forget();
     void Survey();
     bool Matches(std::string_view pattern, int position) const;
+    // Find, or with `fromEnd` FindLast: the first (last) start from `first` to `last` where the
+    // pattern stands, 0 for none.
+    template <bool fromEnd>
+    int FindBetween(std::string_view pattern, int first, int last) const;
+    // The same where all the starts put the pattern on one side of the gap, or all across it.
+    template <bool fromEnd>
+    int FindInStretch(std::string_view pattern, int first, int last) const;
     void Update(Search search, int from, int to, int inserted, CharacterSet insertedCharacters);
 
     std::string buffer_;
     int gapStart_ = 0;  // index of the gap's first byte = number of characters before it
     int gapEnd_ = 0;    // index of the first character after the gap
-    std::array<Remembered, static_cast<std::size_t>(Search::Count)> remembered_{};
+    std::array<Remembered, SearchCount> remembered_{};
     // A short text is surveyed afresh after each rewrite; until then its answers mean nothing.
     bool surveyDue_ = false;
     bool foldAll_ = true;   // no run has been folded yet

@@ -6,32 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "EvaluationFault.h"
 #include "Evaluator.h"
-#include "NumberText.h"
-#include "PlainNumberScanner.h"
+#include "EvaluatorNumbers.h"
 
 namespace {
-
-// The longest start of the text that is a whole plain number (empty when there is none).
-std::string_view LeadingPlainNumber(std::string_view text) {
-    PlainNumberScanner scanner;
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < text.size() && scanner.Take(text[i]); ++i) {
-        if (scanner.Complete()) {
-            end = i + 1;
-        }
-    }
-    return text.substr(0, end);
-}
-
-std::optional<double> PlainNumberValue(std::string_view number) {
-    try {
-        return ToNumber(number);
-    } catch (const EvaluationFault&) {
-        return std::nullopt;
-    }
-}
 
 QString TwoDecimals(double value) {
     char buffer[400];  // the largest double has 309 integer digits
@@ -47,7 +25,7 @@ QString FormatResultText(const QString& resultText, const QString& pattern) {
     if (pattern.isEmpty() || !IsPlainNumber(text)) {
         return resultText;
     }
-    const std::optional<double> value = PlainNumberValue(text);
+    const std::optional<double> value = NumberValue(text);
     return value ? FormatNumber(*value, pattern) : resultText;
 }
 
@@ -58,7 +36,7 @@ QString FormatNumber(double value, const QString& pattern) {
 std::optional<double> LeadingNumberValue(const QString& text) {
     const std::string utf8 = text.toStdString();
     const std::string_view number = LeadingPlainNumber(utf8);
-    return number.empty() ? 0.0 : PlainNumberValue(number);
+    return number.empty() ? 0.0 : NumberValue(number);
 }
 
 std::optional<double> ShownResultValue(const QString& text) {
@@ -67,8 +45,8 @@ std::optional<double> ShownResultValue(const QString& text) {
         const std::string numerator = text.left(slash).toStdString();
         const std::string denominator = text.mid(slash + 1).toStdString();
         if (IsPlainNumber(numerator) && IsPlainNumber(denominator)) {
-            const auto n = PlainNumberValue(numerator);
-            const auto d = PlainNumberValue(denominator);
+            const auto n = NumberValue(numerator);
+            const auto d = NumberValue(denominator);
             if (!n || !d || !std::isfinite(*n / *d)) {
                 return std::nullopt;
             }

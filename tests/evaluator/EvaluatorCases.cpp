@@ -1,7 +1,7 @@
 // evaluator_cases FILE...: evaluates every case of the given tables and reports the failures.
 // A case is one line of four TAB-separated fields, taken exactly as written: expression,
 // previous result, angle unit, expected result. Empty lines and lines starting with '#' are
-// skipped.
+// skipped; a table without a case fails.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -37,10 +37,12 @@ void RunTable(const char* path, Tally& tally) {
         return;
     }
     std::string line;
+    int cases = 0;
     for (int lineNumber = 1; std::getline(table, line); ++lineNumber) {
         if (line.empty() || line.front() == '#') {
             continue;
         }
+        ++cases;
         const auto fields = SplitFields(line);
         if (fields.size() != 4) {
             std::cout << path << ':' << lineNumber << ": " << fields.size()
@@ -61,6 +63,11 @@ void RunTable(const char* path, Tally& tally) {
         std::cout << path << ':' << lineNumber << ": \"" << expression << "\" (previous \""
                   << previousResult << "\", " << angleMode << "): expected \"" << expected
                   << "\", got \"" << actual << "\"\n";
+        ++tally.failed;
+    }
+    if (cases == 0) {
+        // A table that lost its cases would otherwise pass unseen.
+        std::cout << path << ": no cases\n";
         ++tally.failed;
     }
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Evaluator.h"
-#include "NumberText.h"
+#include "EvaluatorNumbers.h"
 #include "RepeatedText.h"
 
 namespace {
@@ -36,18 +36,39 @@ bool IsFractionText(std::string_view text) {
     return ::testing::AssertionFailure() << "\"" << result << "\" is no result text";
 }
 
-TEST(HardInput, NestingWithinTheDepthLimitIsEvaluated) {
-    EXPECT_EQ(Evaluate(Repeated("(", 199) + "1+1" + Repeated(")", 199)), "2");
+struct NestingCase {
+    std::string_view opening;  // one level: a "(" or a function name
+    std::string_view inside;
+    bool closed;  // else the input rewriting supplies the ")"
+    std::string_view result;
+};
+
+// Each group and each function argument is evaluated by a call one level deeper; 256 levels
+// below the outermost call are allowed, one more is an error.
+TEST(HardInput, TheDeepestNestingIsEvaluatedAndOneDeeperIsAnError) {
+    constexpr std::size_t DeepestNesting = 256;
+    const NestingCase cases[] = {
+        {"(", "1+1", true, "2"},
+        {"(", "1", false, "1"},
+        {"abs(", "-1", true, "1"},
+        {"sin(", "0", false, "0"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t depth : {DeepestNesting, DeepestNesting + 1}) {
+            const std::string expression = Repeated(c.opening, depth) + std::string(c.inside) +
+                                           (c.closed ? Repeated(")", depth) : "");
+            EXPECT_EQ(Evaluate(expression), depth > DeepestNesting ? ErrorText : c.result)
+                << depth << " times \"" << c.opening << "\" around " << c.inside;
+        }
+    }
 }
 
 TEST(HardInput, HundredThousandNestedParentheses) {
-    const auto result = Evaluate(Repeated("(", 100000) + "1" + Repeated(")", 100000));
-    EXPECT_TRUE(result == "1" || result == ErrorText) << result;
+    EXPECT_EQ(Evaluate(Repeated("(", 100000) + "1" + Repeated(")", 100000)), ErrorText);
 }
 
 TEST(HardInput, HundredThousandUnclosedParentheses) {
-    const auto result = Evaluate(Repeated("(", 100000) + "1");
-    EXPECT_TRUE(result == "1" || result == ErrorText) << result;
+    EXPECT_EQ(Evaluate(Repeated("(", 100000) + "1"), ErrorText);
 }
 
 TEST(HardInput, HundredThousandClosingParentheses) {
@@ -56,8 +77,7 @@ TEST(HardInput, HundredThousandClosingParentheses) {
 }
 
 TEST(HardInput, TenThousandNestedFunctionCalls) {
-    const auto result = Evaluate(Repeated("abs(", 10000) + "-1" + Repeated(")", 10000));
-    EXPECT_TRUE(result == "1" || result == ErrorText) << result;
+    EXPECT_EQ(Evaluate(Repeated("abs(", 10000) + "-1" + Repeated(")", 10000)), ErrorText);
 }
 
 // The last "sqr(" is applied first, so the calls never nest deeper than one argument.

@@ -1,8 +1,10 @@
-// Plain numbers, the text-to-number conversion and the number text.
+// Plain numbers, the text-to-number conversions and the number text.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "EvaluationFault.h"
 #include "NumberText.h"
@@ -84,10 +86,35 @@ TEST(ToNumber, ConvertsToTheNearestNumber) {
     EXPECT_TRUE(std::signbit(ToNumber("-0")));
 }
 
+constexpr const char* NoNumbers[] = {"",        "abc", "5%", "(5)",   "1e309", "-1e309",
+                                     "1.8e308", ".",   "-.", "1.2.3", "5..",   "+"};
+
 TEST(ToNumber, FaultsOnTextThatIsNoNumberOrTooLarge) {
-    for (const char* text :
-         {"", "abc", "5%", "(5)", "1e309", "-1e309", "1.8e308", ".", "-.", "1.2.3", "5..", "+"}) {
+    for (const char* text : NoNumbers) {
         EXPECT_THROW(ToNumber(text), EvaluationFault) << text;
+    }
+}
+
+// The callers' conversion: the same Number, and nothing where the evaluation's step faults.
+TEST(NumberValue, IsToNumberWithoutTheFault) {
+    for (const char* text : {"0.1", "-2.5e-3", "1E+20", "+5.", "1e-400", "9007199254740993"}) {
+        EXPECT_EQ(NumberValue(text), ToNumber(text)) << text;
+    }
+    EXPECT_TRUE(std::signbit(NumberValue("-0").value()));
+    for (const char* text : NoNumbers) {
+        EXPECT_EQ(NumberValue(text), std::nullopt) << text;
+    }
+}
+
+TEST(LeadingPlainNumber, IsTheLongestStartThatIsAPlainNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.5", "12.5"}, {"12.5/4", "12.5"},   {"-3 apples", "-3"}, {"1E+20x", "1E+20"},
+        {"1e+", "1"},     {"2.5e-", "2.5"},     {"1.2.3", "1.2"},    {".5.", ".5"},
+        {"Error", ""},    {"Syntax error", ""}, {"-", ""},           {"", ""},
+        {"007", "007"},   {"+.", ""},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(LeadingPlainNumber(text), number) << text;
     }
 }
 
