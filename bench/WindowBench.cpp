@@ -1,5 +1,6 @@
-// Main window benchmarks: the "=" command with a short and a long history, and the time from
-// constructing the main window, or from starting a process, to the shown window.
+// Main window benchmarks: the "=" command with a short and a long history and on a long pasted
+// input, the first paint after it, and the time from constructing the main window, or from
+// starting a process, to the shown window.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,6 +57,68 @@ void BM_Equals(benchmark::State& state) {
     state.counters["history_chars"] = history->Text().size();
 }
 BENCHMARK(BM_Equals)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A pasted sum of terms six-digit numbers, 100000+100001+..., seven characters a term.
+QString LongSum(int terms) {
+    QString sum;
+    sum.reserve(terms * 7);
+    for (int i = 0; i < terms; ++i) {
+        if (i > 0) {
+            sum += u'+';
+        }
+        sum += QString::number(100000 + i);
+    }
+    return sum;
+}
+
+// The whole "=" command on a pasted sum of range(0) terms into an empty history, until the
+// window has handled everything the command left waiting; or, with paint set, the first paint
+// of the window after it.
+void EqualsOnLongSum(benchmark::State& state, bool paint) {
+    frmMain window(FirstOfTheMonth());
+    window.Start();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the main window was not shown");
+        return;
+    }
+    auto* input = window.findChild<QLineEdit*>("txtInput");
+    auto* equals = window.findChild<QPushButton*>("cmdEquals");
+    auto* clear = window.findChild<QPushButton*>("cmdClear");
+    const QString sum = LongSum(static_cast<int>(state.range(0)));
+    // A blink of the caret repaints the input box, which shapes the whole long input; it comes
+    // every half second whether "=" runs or not, so it is kept out of the timings.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear->click();
+        input->setText(sum);
+        QCoreApplication::processEvents();
+        if (paint) {
+            equals->click();
+            QCoreApplication::processEvents();
+        }
+        state.ResumeTiming();
+        if (paint) {
+            benchmark::DoNotOptimize(window.grab());
+        } else {
+            equals->click();
+            QCoreApplication::processEvents();
+        }
+    }
+    QApplication::setCursorFlashTime(flashTime);
+    state.counters["input_chars"] = sum.size();
+}
+
+void BM_EqualsLongSum(benchmark::State& state) {
+    EqualsOnLongSum(state, false);
+}
+BENCHMARK(BM_EqualsLongSum)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPaintAfterLongSum(benchmark::State& state) {
+    EqualsOnLongSum(state, true);
+}
+BENCHMARK(BM_FirstPaintAfterLongSum)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // From constructing frmMain to its window shown on the screen, in a running application.
 void BM_WindowToShown(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include "FormatRange.h"
 
 #include <QPainter>
-#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <memory>
@@ -93,7 +92,7 @@ LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
     const qreal width = std::max(0.0, (range->rc.right - range->rc.left) * xScale);
     const qreal bottom = range->rc.bottom * yScale;
     qreal y = range->rc.top * yScale;
-    const QFont font(box.Document().defaultFont(), target);
+    const QFont font(box.font(), target);
 
     QPainter& painter = *range->hdc;
     painter.save();

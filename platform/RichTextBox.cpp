@@ -1,67 +1,239 @@
-// The history's rich-text box: a read-only QTextEdit that keeps the plain text model itself.
+// The history's rich-text box: a read-only scroll area that keeps the plain text itself and
+// paints only the wrapped lines in sight, so a write or a paint costs what it adds or shows.
 #include "RichTextBox.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-// CRLF, a lone CR and a lone LF each break the line once; the view keeps them as paragraph
-// breaks, which QTextCursor::insertText makes of "\n".
-QString ViewText(const QString& piece, bool afterCr) {
-    QString view;
-    view.reserve(piece.size());
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        const QChar c = piece[i];
-        if (c == u'\n') {
-            const bool completesCrLf = i == 0 ? afterCr : piece[i - 1] == u'\r';
-            if (!completesCrLf) {
-                view += u'\n';
-            }
-        } else if (c == u'\r') {
-            view += u'\n';
-        } else {
-            view += c;
-        }
-    }
-    return view;
+constexpr int Margin = 4;  // around the text, in pixels
+
+// Lays out one shown line in a single line of the layout.
+QTextLine LayOut(QTextLayout& layout, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    return line;
 }
 
 }  // namespace
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
-    setReadOnly(true);
-    setAcceptRichText(false);
-    setUndoRedoEnabled(false);
-    setTabChangesFocus(true);
+RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::IBeamCursor);
+    UpdateView(true);
 }
 
 void RichTextBox::SetText(const QString& text) {
-    text_ = text;
-    document()->clear();
-    AppendToView(text_, false);
+    text_.SetText(text);
+    anchor_ = position_ = 0;
+    UpdateView(true);
 }
 
 void RichTextBox::AppendText(const QString& piece) {
-    const bool afterCr = text_.endsWith(u'\r');
-    text_ += piece;
-    AppendToView(piece, afterCr);
+    text_.Append(piece);
+    UpdateView(true);
 }
 
-void RichTextBox::AppendToView(const QString& piece, bool afterCr) {
-    const QString view = ViewText(piece, afterCr);
-    if (!view.isEmpty()) {
-        QTextCursor cursor(document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(view);
+QStringList RichTextBox::ShownLines() const {
+    QStringList lines;
+    for (qsizetype i = 0; i < text_.LineCount(); ++i) {
+        lines << text_.LineText(i).toString();
     }
-    ScrollToEnd();
+    return lines;
 }
 
-void RichTextBox::ScrollToEnd() {
+QString RichTextBox::SelectedText() const {
+    const qsizetype start = std::min(anchor_, position_);
+    QString selected = Text().sliced(start, std::max(anchor_, position_) - start);
+    selected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    selected.replace(u'\r', u'\n');
+    return selected;
+}
+
+qreal RichTextBox::WrapWidth() const {
+    return std::max(0, viewport()->width() - 2 * Margin);
+}
+
+int RichTextBox::LineHeight() const {
+    return std::max(1, fontMetrics().lineSpacing());
+}
+
+void RichTextBox::UpdateView(bool toEnd) {
     QScrollBar* bar = verticalScrollBar();
-    bar->setValue(bar->maximum());
+    // Showing or hiding the scroll bar changes the width once more; a narrower view never has
+    // fewer lines, so this settles.
+    for (;;) {
+        if (WrapWidth() != wrappedWidth_ || font() != wrappedFont_) {
+            wrappedWidth_ = WrapWidth();
+            wrappedFont_ = font();
+            text_.Rewrap(wrappedFont_, wrappedWidth_);
+        }
+        const qint64 height = 2 * Margin + static_cast<qint64>(text_.LineCount()) * LineHeight();
+        bar->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewport()->height(), 0,
+                                                             std::numeric_limits<int>::max())));
+        if (WrapWidth() == wrappedWidth_) {
+            break;
+        }
+    }
+    bar->setPageStep(viewport()->height());
+    bar->setSingleStep(LineHeight());
+    if (toEnd) {
+        bar->setValue(bar->maximum());
+    }
+    viewport()->update();
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int lineHeight = LineHeight();
+    const qint64 top = verticalScrollBar()->value() - Margin;
+    const qsizetype first = std::max<qint64>(0, (top + event->rect().top()) / lineHeight);
+    const qsizetype last =
+        std::min<qint64>(text_.LineCount() - 1, (top + event->rect().bottom()) / lineHeight);
+    const qsizetype selectionStart = std::min(anchor_, position_);
+    const qsizetype selectionEnd = std::max(anchor_, position_);
+    for (qsizetype i = first; i <= last; ++i) {
+        const LineSpan span = text_.Line(i);
+        QTextLayout layout(text_.LineText(i).toString(), font(), viewport());
+        LayOut(layout, WrapWidth());
+        QList<QTextLayout::FormatRange> selection;
+        if (selectionStart < span.end && selectionEnd > span.start) {
+            QTextLayout::FormatRange range;
+            range.start = static_cast<int>(std::max(selectionStart, span.start) - span.start);
+            range.length =
+                static_cast<int>(std::min(selectionEnd, span.end) - span.start) - range.start;
+            range.format.setBackground(palette().brush(QPalette::Highlight));
+            range.format.setForeground(palette().brush(QPalette::HighlightedText));
+            selection << range;
+        }
+        layout.draw(&painter, QPointF(Margin, static_cast<qreal>(i * lineHeight - top)), selection);
+    }
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const QScrollBar* bar = verticalScrollBar();
+    UpdateView(bar->value() == bar->maximum());
+}
+
+void RichTextBox::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        const QScrollBar* bar = verticalScrollBar();
+        UpdateView(bar->value() == bar->maximum());
+    }
+}
+
+qsizetype RichTextBox::PositionAt(QPoint point) const {
+    const qint64 y = point.y() + verticalScrollBar()->value() - Margin;
+    if (y < 0) {
+        return 0;
+    }
+    const qsizetype index = std::min<qint64>(y / LineHeight(), text_.LineCount() - 1);
+    QTextLayout layout(text_.LineText(index).toString(), font(), viewport());
+    const QTextLine line = LayOut(layout, WrapWidth());
+    return text_.Line(index).start + line.xToCursor(point.x() - Margin);
+}
+
+void RichTextBox::Select(qsizetype anchor, qsizetype position) {
+    anchor_ = anchor;
+    position_ = position;
+    viewport()->update();
+}
+
+void RichTextBox::Copy() const {
+    if (anchor_ != position_) {
+        QGuiApplication::clipboard()->setText(SelectedText());
+    }
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const qsizetype position = PositionAt(event->position().toPoint());
+    Select(event->modifiers() & Qt::ShiftModifier ? anchor_ : position, position);
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    // Dragging past the edge scrolls the text along.
+    QScrollBar* bar = verticalScrollBar();
+    if (point.y() < 0) {
+        bar->setValue(bar->value() - LineHeight());
+    } else if (point.y() > viewport()->height()) {
+        bar->setValue(bar->value() + LineHeight());
+    }
+    Select(anchor_, PositionAt(point));
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::LeftButton && anchor_ != position_ &&
+        clipboard->supportsSelection()) {
+        clipboard->setText(SelectedText(), QClipboard::Selection);
+    }
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // The word under the pointer, within its line.
+    const qsizetype position = PositionAt(event->position().toPoint());
+    const qsizetype line = text_.LineOf(position);
+    const LineSpan span = text_.Line(line);
+    const qsizetype offset = position - span.start;
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text_.LineText(line));
+    words.setPosition(offset);
+    const qsizetype start = words.isAtBoundary() ? offset : words.toPreviousBoundary();
+    words.setPosition(offset);
+    const qsizetype end = words.toNextBoundary();
+    Select(span.start + std::max<qsizetype>(0, start), end < 0 ? span.end : span.start + end);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = verticalScrollBar();
+    if (event == QKeySequence::Copy) {
+        Copy();
+    } else if (event == QKeySequence::SelectAll) {
+        Select(0, Text().size());
+    } else if (event == QKeySequence::MoveToStartOfDocument) {
+        bar->setValue(bar->minimum());
+    } else if (event == QKeySequence::MoveToEndOfDocument) {
+        bar->setValue(bar->maximum());
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("&Copy"), this, &RichTextBox::Copy);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(anchor_ != position_);
+    QAction* all = menu.addAction(tr("Select All"), this, [this] { Select(0, Text().size()); });
+    all->setShortcut(QKeySequence::SelectAll);
+    menu.exec(event->globalPos());
 }
