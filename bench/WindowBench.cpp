@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "RichTextBox.h"
+#include "WindowTestSupport.h"
 #include "frmMain.h"
 
 namespace {
@@ -21,7 +22,7 @@ frmMainServices FirstOfTheMonth() {
     return services;
 }
 
-const QString Entry = "2+3\r\n=\r\n5.00\r\n****************\r\n";
+const QString Entry = HistoryEntry("2+3", "5.00");
 
 // "=" on 2+3 with the History already holding range(0) entries.
 void BM_Equals(benchmark::State& state) {
