@@ -24,28 +24,33 @@ frmMainServices FirstOfTheMonth() {
 
 const QString Entry = HistoryEntry("2+3", "5.00");
 
+// The main window started and shown; none, and the benchmark skipped, when it was not shown.
+std::unique_ptr<frmMain> ShownWindow(benchmark::State& state) {
+    auto window = std::make_unique<frmMain>(FirstOfTheMonth());
+    window->Start();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        state.SkipWithError("the main window was not shown");
+        return nullptr;
+    }
+    return window;
+}
+
 // "=" on 2+3 with the History already holding range(0) entries.
 void BM_Equals(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
-    frmMain window(FirstOfTheMonth());
-    window.Start();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the main window was not shown");
+    const auto shown = ShownWindow(state);
+    if (!shown) {
         return;
     }
+    frmMain& window = *shown;
     auto* input = window.findChild<QLineEdit*>("txtInput");
     auto* equals = window.findChild<QPushButton*>("cmdEquals");
     auto* history = window.findChild<RichTextBox*>("list1");
     const QString initial = Entry.repeated(entries);
     int added = 0;
     for (auto _ : state) {
-        if (added == 1000) {
-            state.PauseTiming();
-            history->SetText(initial);
-            QCoreApplication::processEvents();
-            added = 0;
-            state.ResumeTiming();
-        } else if (added == 0) {
+        // Every 1000 entries the history starts again from its initial size.
+        if (added % 1000 == 0) {
             state.PauseTiming();
             history->SetText(initial);
             QCoreApplication::processEvents();
@@ -76,12 +81,11 @@ QString LongSum(int terms) {
 // window has handled everything the command left waiting; or, with paint set, the first paint
 // of the window after it.
 void EqualsOnLongSum(benchmark::State& state, bool paint) {
-    frmMain window(FirstOfTheMonth());
-    window.Start();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the main window was not shown");
+    const auto shown = ShownWindow(state);
+    if (!shown) {
         return;
     }
+    frmMain& window = *shown;
     auto* input = window.findChild<QLineEdit*>("txtInput");
     auto* equals = window.findChild<QPushButton*>("cmdEquals");
     auto* clear = window.findChild<QPushButton*>("cmdClear");
