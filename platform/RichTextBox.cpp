@@ -19,18 +19,6 @@ namespace {
 
 constexpr int Margin = 4;  // around the text, in pixels
 
-// Lays out one shown line in a single line of the layout.
-QTextLine LayOut(QTextLayout& layout, qreal width) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(width);
-    layout.endLayout();
-    return line;
-}
-
 }  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -65,6 +53,21 @@ QString RichTextBox::SelectedText() const {
     selected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     selected.replace(u'\r', u'\n');
     return selected;
+}
+
+QTextLine RichTextBox::LayOutLine(QTextLayout& layout) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(WrapWidth());
+    layout.endLayout();
+    return line;
+}
+
+qint64 RichTextBox::LineTop(qsizetype index) const {
+    return static_cast<qint64>(index) * LineHeight() + Margin - verticalScrollBar()->value();
 }
 
 qreal RichTextBox::WrapWidth() const {
@@ -113,7 +116,7 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
     for (qsizetype i = first; i <= last; ++i) {
         const LineSpan span = text_.Line(i);
         QTextLayout layout(text_.LineText(i).toString(), font(), viewport());
-        LayOut(layout, WrapWidth());
+        LayOutLine(layout);
         QList<QTextLayout::FormatRange> selection;
         if (selectionStart < span.end && selectionEnd > span.start) {
             QTextLayout::FormatRange range;
@@ -124,7 +127,7 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
             range.format.setForeground(palette().brush(QPalette::HighlightedText));
             selection << range;
         }
-        layout.draw(&painter, QPointF(Margin, static_cast<qreal>(i * lineHeight - top)), selection);
+        layout.draw(&painter, QPointF(Margin, static_cast<qreal>(LineTop(i))), selection);
     }
 }
 
@@ -149,13 +152,39 @@ qsizetype RichTextBox::PositionAt(QPoint point) const {
     }
     const qsizetype index = std::min<qint64>(y / LineHeight(), text_.LineCount() - 1);
     QTextLayout layout(text_.LineText(index).toString(), font(), viewport());
-    const QTextLine line = LayOut(layout, WrapWidth());
+    const QTextLine line = LayOutLine(layout);
     return text_.Line(index).start + line.xToCursor(point.x() - Margin);
 }
 
-void RichTextBox::Select(qsizetype anchor, qsizetype position) {
-    anchor_ = anchor;
-    position_ = position;
+QRect RichTextBox::CharacterRect(qsizetype position) const {
+    const qsizetype index = text_.LineOf(position);
+    const LineSpan span = text_.Line(index);
+    QTextLayout layout(text_.LineText(index).toString(), font(), viewport());
+    const QTextLine line = LayOutLine(layout);
+    const int offset =
+        static_cast<int>(std::clamp(position - span.start, qsizetype{0}, span.end - span.start));
+    const qreal left = line.cursorToX(offset);
+    const qreal right = offset < span.end - span.start ? line.cursorToX(offset + 1) : left + 1;
+    const qreal top = static_cast<qreal>(LineTop(index));
+    return QRectF(QPointF(Margin + std::min(left, right), top),
+                  QPointF(Margin + std::max(left, right), top + LineHeight()))
+        .toAlignedRect();
+}
+
+void RichTextBox::EnsureVisible(qsizetype position) {
+    QScrollBar* bar = verticalScrollBar();
+    const qint64 top = LineTop(text_.LineOf(position));
+    if (top < 0) {
+        bar->setValue(static_cast<int>(bar->value() + top));
+    } else if (top + LineHeight() > viewport()->height()) {
+        bar->setValue(static_cast<int>(bar->value() + top + LineHeight() - viewport()->height()));
+    }
+}
+
+void RichTextBox::SetSelection(qsizetype anchor, qsizetype position) {
+    const qsizetype size = Text().size();
+    anchor_ = std::clamp<qsizetype>(anchor, 0, size);
+    position_ = std::clamp<qsizetype>(position, 0, size);
     viewport()->update();
 }
 
@@ -170,7 +199,7 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const qsizetype position = PositionAt(event->position().toPoint());
-    Select(event->modifiers() & Qt::ShiftModifier ? anchor_ : position, position);
+    SetSelection(event->modifiers() & Qt::ShiftModifier ? anchor_ : position, position);
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
@@ -185,7 +214,7 @@ void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
     } else if (point.y() > viewport()->height()) {
         bar->setValue(bar->value() + LineHeight());
     }
-    Select(anchor_, PositionAt(point));
+    SetSelection(anchor_, PositionAt(point));
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -210,7 +239,7 @@ void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const qsizetype start = words.isAtBoundary() ? offset : words.toPreviousBoundary();
     words.setPosition(offset);
     const qsizetype end = words.toNextBoundary();
-    Select(span.start + std::max<qsizetype>(0, start), end < 0 ? span.end : span.start + end);
+    SetSelection(span.start + std::max<qsizetype>(0, start), end < 0 ? span.end : span.start + end);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
@@ -218,7 +247,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         Copy();
     } else if (event == QKeySequence::SelectAll) {
-        Select(0, Text().size());
+        SetSelection(0, Text().size());
     } else if (event == QKeySequence::MoveToStartOfDocument) {
         bar->setValue(bar->minimum());
     } else if (event == QKeySequence::MoveToEndOfDocument) {
@@ -233,7 +262,8 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
     QAction* copy = menu.addAction(tr("&Copy"), this, &RichTextBox::Copy);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(anchor_ != position_);
-    QAction* all = menu.addAction(tr("Select All"), this, [this] { Select(0, Text().size()); });
+    QAction* all =
+        menu.addAction(tr("Select All"), this, [this] { SetSelection(0, Text().size()); });
     all->setShortcut(QKeySequence::SelectAll);
     menu.exec(event->globalPos());
 }

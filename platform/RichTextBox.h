@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
 #include "WrappedText.h"
 
@@ -30,6 +31,20 @@ class RichTextBox : public QAbstractScrollArea {
     // The selected part of the text, with each line break as one LF, as a copy gives it.
     QString SelectedText() const;
 
+    // The caret and the end of the selection that stays when it is extended, as indices into
+    // Text(); the selection lies between them.
+    qsizetype CursorPosition() const { return position_; }
+    qsizetype Anchor() const { return anchor_; }
+    void SetSelection(qsizetype anchor, qsizetype position);
+
+    // The caret position nearest to a point of the viewport.
+    qsizetype PositionAt(QPoint point) const;
+    // The place of the character at position in the viewport (a caret's width past the end of
+    // its line).
+    QRect CharacterRect(qsizetype position) const;
+    // Scrolls the least that brings the line of position into sight.
+    void EnsureVisible(qsizetype position);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -47,8 +62,10 @@ class RichTextBox : public QAbstractScrollArea {
     void UpdateView(bool toEnd);
     qreal WrapWidth() const;
     int LineHeight() const;
-    qsizetype PositionAt(QPoint point) const;
-    void Select(qsizetype anchor, qsizetype position);
+    // Lays shown line index out in layout, which holds its text; returns its one line.
+    QTextLine LayOutLine(QTextLayout& layout) const;
+    // The top of shown line index in the viewport.
+    qint64 LineTop(qsizetype index) const;
     void Copy() const;
 
     WrappedText text_;
