@@ -75,7 +75,7 @@ qreal RichTextBox::WrapWidth() const {
 }
 
 int RichTextBox::LineHeight() const {
-    return std::max(1, fontMetrics().lineSpacing());
+    return std::max(1, QFontMetrics(ViewFont()).lineSpacing());
 }
 
 void RichTextBox::UpdateView(bool toEnd) {
@@ -83,9 +83,9 @@ void RichTextBox::UpdateView(bool toEnd) {
     // Showing or hiding the scroll bar changes the width once more; a narrower view never has
     // fewer lines, so this settles.
     for (;;) {
-        if (WrapWidth() != wrappedWidth_ || font() != wrappedFont_) {
+        if (WrapWidth() != wrappedWidth_ || ViewFont() != wrappedFont_) {
             wrappedWidth_ = WrapWidth();
-            wrappedFont_ = font();
+            wrappedFont_ = ViewFont();
             text_.Rewrap(wrappedFont_, wrappedWidth_);
         }
         const qint64 height = 2 * Margin + static_cast<qint64>(text_.LineCount()) * LineHeight();
@@ -115,7 +115,7 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
     const qsizetype selectionEnd = std::max(anchor_, position_);
     for (qsizetype i = first; i <= last; ++i) {
         const LineSpan span = text_.Line(i);
-        QTextLayout layout(text_.LineText(i).toString(), font(), viewport());
+        QTextLayout layout(text_.LineText(i).toString(), ViewFont(), viewport());
         LayOutLine(layout);
         QList<QTextLayout::FormatRange> selection;
         if (selectionStart < span.end && selectionEnd > span.start) {
@@ -151,7 +151,7 @@ qsizetype RichTextBox::PositionAt(QPoint point) const {
         return 0;
     }
     const qsizetype index = std::min<qint64>(y / LineHeight(), text_.LineCount() - 1);
-    QTextLayout layout(text_.LineText(index).toString(), font(), viewport());
+    QTextLayout layout(text_.LineText(index).toString(), ViewFont(), viewport());
     const QTextLine line = LayOutLine(layout);
     return text_.Line(index).start + line.xToCursor(point.x() - Margin);
 }
@@ -159,7 +159,7 @@ qsizetype RichTextBox::PositionAt(QPoint point) const {
 QRect RichTextBox::CharacterRect(qsizetype position) const {
     const qsizetype index = text_.LineOf(position);
     const LineSpan span = text_.Line(index);
-    QTextLayout layout(text_.LineText(index).toString(), font(), viewport());
+    QTextLayout layout(text_.LineText(index).toString(), ViewFont(), viewport());
     const QTextLine line = LayOutLine(layout);
     const int offset =
         static_cast<int>(std::clamp(position - span.start, qsizetype{0}, span.end - span.start));

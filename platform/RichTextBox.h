@@ -27,6 +27,10 @@ class RichTextBox : public QAbstractScrollArea {
 
     // The lines of the view, top to bottom, wrapped at its present width.
     QStringList ShownLines() const;
+    qsizetype LineCount() const { return text_.LineCount(); }
+    LineSpan Line(qsizetype index) const { return text_.Line(index); }
+    // The line that shows the character at position, or the caret placed before it.
+    qsizetype LineOf(qsizetype position) const { return text_.LineOf(position); }
 
     // The selected part of the text, with each line break as one LF, as a copy gives it.
     QString SelectedText() const;
@@ -61,6 +65,8 @@ class RichTextBox : public QAbstractScrollArea {
     // scrolls to the last line.
     void UpdateView(bool toEnd);
     qreal WrapWidth() const;
+    // The font the view lays its text out in.
+    QFont ViewFont() const { return font(); }
     int LineHeight() const;
     // Lays shown line index out in layout, which holds its text; returns its one line.
     QTextLine LayOutLine(QTextLayout& layout) const;
