@@ -58,16 +58,17 @@ const char* Sides(QPrinter::DuplexMode mode) {
     return nullptr;  // the destination's own
 }
 
-}  // namespace
+// The media that dest has saved, if any.
+const char* SavedMedia(const cups_dest_t& dest) {
+    return cupsGetOption("media", dest.num_options, dest.options);
+}
 
-std::optional<QPageSize> SavedPageSize(const QString& destination) {
-    const Destination dest = NamedDestination(destination);
-    const char* media = dest ? cupsGetOption("media", dest->num_options, dest->options) : nullptr;
+// The size that a media value names. The value may join a size with a type and a source
+// ("A4,Plain,Tray1"), and names the size in PWG, PPD or older terms.
+std::optional<QPageSize> MediaSize(const char* media) {
     if (media == nullptr) {
         return std::nullopt;
     }
-    // The option may join a size with a type and a source ("A4,Plain,Tray1"), and names the size
-    // in PWG, PPD or older terms.
     for (const QByteArray& name : QByteArray(media).split(',')) {
         const pwg_media_t* size = pwgMediaForPWG(name.constData());
         if (size == nullptr) {
@@ -83,6 +84,13 @@ std::optional<QPageSize> SavedPageSize(const QString& destination) {
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<QPageSize> SavedPageSize(const QString& destination) {
+    const Destination dest = NamedDestination(destination);
+    return dest ? MediaSize(SavedMedia(*dest)) : std::nullopt;
+}
+
 void SubmitCupsJob(const QPrinter& printer, const QString& file,
                    std::optional<QPrinter::DuplexMode> duplex) {
     const Destination dest = NamedDestination(printer.printerName());
@@ -90,8 +98,14 @@ void SubmitCupsJob(const QPrinter& printer, const QString& file,
         throw PrintError(cupsLastErrorString());
     }
     JobOptions options;
-    // The sheet the job is laid out on, and the sides when the report asked for them.
-    options.Add("media", printer.pageLayout().pageSize().key().toLocal8Bit().constData());
+    // The sheet the job is laid out on, and the sides when the report asked for them. Saved media
+    // that names this sheet goes whole, with the type and the source it joins to the size.
+    const QPageSize sheet = printer.pageLayout().pageSize();
+    const char* saved = SavedMedia(*dest);
+    const std::optional<QPageSize> savedSize = MediaSize(saved);
+    options.Add("media", savedSize && savedSize->isEquivalentTo(sheet)
+                             ? saved
+                             : sheet.key().toLocal8Bit().constData());
     if (const char* sides = duplex ? Sides(*duplex) : nullptr) {
         options.Add("sides", sides);
     }

@@ -96,8 +96,12 @@ QList<Job> Jobs(const QString& queue) {
             jobs.last().state = static_cast<ipp_jstate_t>(ippGetInteger(attribute, 0));
         } else if (name == "copies") {
             jobs.last().copies = ippGetInteger(attribute, 0);
-        } else if (name == "media") {
-            jobs.last().media = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+        } else if (name == "media") {  // one value for each of size, type and source
+            QStringList values;
+            for (int i = 0; i < ippGetCount(attribute); ++i) {
+                values << QString::fromUtf8(ippGetString(attribute, i, nullptr));
+            }
+            jobs.last().media = values.join(u',');
         } else if (name == "sides") {
             jobs.last().sides = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
         }
@@ -166,6 +170,7 @@ class PrintCupsTest : public QObject {
     void cleanupTestCase();
     void reportReachesTheDefaultQueue();
     void failedReportNeverReachesTheQueue();
+    void savedInstanceKeepsItsOptions_data();
     void savedInstanceKeepsItsOptions();
     void reportAfterTheHiddenPathTakesThePrintersSides();
 
@@ -371,8 +376,25 @@ void PrintCupsTest::failedReportNeverReachesTheQueue() {
     QCOMPARE(Jobs(queue_).size(), before);
 }
 
+void PrintCupsTest::savedInstanceKeepsItsOptions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QSizeF>("sheet");  // points
+    QTest::newRow("copies and a size")
+        << QStringList{"copies=2", "media=A5"} << 2 << "A5" << QSizeF(419.5, 595.3);
+    QTest::newRow("size, type and source") << QStringList{"media=A4,Transparency,Tray2"} << 1
+                                           << "A4,Transparency,Tray2" << QSizeF(595.3, 841.9);
+    QTest::newRow("a size in PPD terms, type and source")
+        << QStringList{"media=Letter,Plain,Tray1"} << 1 << "Letter,Plain,Tray1" << QSizeF(612, 792);
+}
+
 void PrintCupsTest::savedInstanceKeepsItsOptions() {
-    const SavedInstance saved(queue_, {"copies=2", "media=A5"});
+    QFETCH(QStringList, options);
+    QFETCH(int, copies);
+    QFETCH(QString, media);
+    QFETCH(QSizeF, sheet);
+    const SavedInstance saved(queue_, options);
     QVERIFY2(saved.Saved(), qPrintable(saved.Output()));
     auto log = std::make_shared<QStringList>();
     auto w = Window(log);
@@ -384,14 +406,15 @@ void PrintCupsTest::savedInstanceKeepsItsOptions() {
     const QList<Job> jobs = AwaitJobs(last, 1);
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].state, IPP_JSTATE_COMPLETED);
-    QCOMPARE(jobs[0].copies, 2);
-    QCOMPARE(jobs[0].media, QString("A5"));
-    // The report is laid out on the saved sheet, A5: 148 x 210 mm.
+    QCOMPARE(jobs[0].copies, copies);
+    QCOMPARE(jobs[0].media, media);
+    // The report is laid out on the saved sheet.
     const QString report = PdfOf(jobs[0]);
     QVERIFY(!report.isEmpty());
-    const QSizeF sheet = PdfPageSize(report);
-    QVERIFY2(std::abs(sheet.width() - 419.5) < 3 && std::abs(sheet.height() - 595.3) < 3,
-             qPrintable(QString("%1 x %2").arg(sheet.width()).arg(sheet.height())));
+    const QSizeF laidOut = PdfPageSize(report);
+    QVERIFY2(std::abs(laidOut.width() - sheet.width()) < 3 &&
+                 std::abs(laidOut.height() - sheet.height()) < 3,
+             qPrintable(QString("%1 x %2").arg(laidOut.width()).arg(laidOut.height())));
     QCOMPARE(PdfPageCount(report), pages);
 }
 
