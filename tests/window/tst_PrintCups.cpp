@@ -9,9 +9,19 @@
 // configuration, spool, state and logs there; the client side (libcups, lpoptions, the program's
 // printer object) reads its settings from there too. cups-pdf reads the queue's configuration
 // from /etc/cups/cups-pdf-QUEUE.conf, which the test adds for its uniquely named queue, pointing
-// into its folder, and removes at the end; it stops only the server it started.
+// into its folder; it stops only the server it started.
+//
+// Nothing of it stays, however it ends: the server gets a signal when the test ends, and a
+// watchdog that neither Ctrl+C nor CTest's killing reaches removes the folder and then the
+// configuration once the test and the server are gone. What a run that was killed left (one of an
+// older version, or one whose watchdog was killed too) is removed at the start.
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -24,6 +34,7 @@
 
 #include "PdfReader.h"
 #include "PrintDoubles.h"
+#include "Watchdog.h"
 #include "WindowTestSupport.h"
 
 namespace {
@@ -32,7 +43,13 @@ const QString Cupsd = "/usr/sbin/cupsd";
 const QString Backend = "/usr/lib/cups/backend/cups-pdf";
 const QString Ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 // Where cups-pdf looks for the configuration of the queue whose device is cups-pdf:/QUEUE.
-const QString CupsPdfConfiguration = "/etc/cups/cups-pdf-%1.conf";
+const QString CupsFolder = "/etc/cups";
+const QString CupsPdfConfiguration = CupsFolder + "/cups-pdf-%1.conf";
+// The test's folder, which also names its queue.
+const QString FolderPrefix = "QuorvaneCups-";
+const QString FolderName = FolderPrefix + "XXXXXX";
+const QString SocketName = "cups.sock";
+const QString TestProgram = "tst_PrintCups";
 const QString ReportTitle = "Quorvane";
 
 bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
@@ -50,6 +67,59 @@ bool Run(const QString& program, const QStringList& arguments, QString* output =
 bool Write(const QString& path, const QString& text, QIODevice::OpenMode mode = {}) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | mode) && file.write(text.toLocal8Bit()) == text.size();
+}
+
+// A socket's path holds at most sizeof(sun_path) - 1 bytes: a temporary folder too deep for it
+// gives way to /tmp.
+QString FolderTemplate() {
+    const QString deep = QDir::tempPath() + "/" + FolderName;
+    const qsizetype socket = QFile::encodeName(deep + "/" + SocketName).size();
+    return socket < qsizetype(sizeof(sockaddr_un::sun_path)) ? deep : "/tmp/" + FolderName;
+}
+
+// The test's folder that a cups-pdf configuration of the test's naming points into, if any.
+QString FolderOf(const QFileInfo& configuration) {
+    QFile file(configuration.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString queue = configuration.completeBaseName().section(u'-', 2);
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("Out /")) {
+            const QString folder = QFileInfo(QFile::decodeName(line.mid(4))).path();
+            return QFileInfo(folder).fileName() == queue ? folder : QString();
+        }
+    }
+    return {};
+}
+
+// Removes what killed runs left: a configuration of the test's naming whose folder no living
+// process names (the watchdog and the server of a running test name it), or only a server that
+// outlived its test, goes with the folder, once that server has ended.
+void RemoveLeftovers() {
+    const QString pattern = QFileInfo(CupsPdfConfiguration.arg(FolderPrefix + "*")).fileName();
+    for (const QFileInfo& configuration : QDir(CupsFolder).entryInfoList({pattern}, QDir::Files)) {
+        const QString folder = FolderOf(configuration);
+        if (folder.isEmpty()) {
+            continue;
+        }
+        const QList<NamingProcess> naming = ProcessesNaming(folder);
+        if (!std::all_of(naming.begin(), naming.end(), [](const NamingProcess& process) {
+                return process.program == Cupsd && process.parentName != TestProgram;
+            })) {
+            continue;
+        }
+        for (const NamingProcess& process : naming) {
+            kill(process.pid, SIGTERM);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!ProcessesNaming(folder).isEmpty() && waited.elapsed() < 10000) {
+            QTest::qWait(100);
+        }
+        QDir(folder).removeRecursively();
+        QFile::remove(configuration.filePath());
+    }
 }
 
 // A job as the print server keeps it.
@@ -173,9 +243,11 @@ class PrintCupsTest : public QObject {
     void savedInstanceKeepsItsOptions_data();
     void savedInstanceKeepsItsOptions();
     void reportAfterTheHiddenPathTakesThePrintersSides();
+    void endedRunLeavesNothing_data();
+    void endedRunLeavesNothing();
 
   private:
-    QString Root(const QString& name) const { return dir_.filePath(name); }
+    QString Root(const QString& name) const { return dir_->filePath(name); }
     QString Output() const { return Root("out"); }
     // A window printing to the default printer, logging its rendering calls into log.
     std::unique_ptr<frmMain> Window(const std::shared_ptr<QStringList>& log) const;
@@ -186,7 +258,9 @@ class PrintCupsTest : public QObject {
     QString PdfOf(const Job& job) const;
     void StopServer();
 
-    QTemporaryDir dir_{QDir::tempPath() + "/QuorvaneCups-XXXXXX"};
+    // Declared before the folder, so that the folder goes first on the way out.
+    std::optional<Watchdog> watchdog_;
+    std::optional<QTemporaryDir> dir_;
     QString queue_;
     QString addedConfiguration_;  // the file outside dir_ that the test added
     QProcess cupsd_;
@@ -197,22 +271,28 @@ void PrintCupsTest::initTestCase() {
         QSKIP("the cups-pdf backend runs only under a print server started as root");
     }
     for (const QString& file : {Cupsd, Backend, Ppd}) {
-        if (!QFile::exists(file)) {
-            QSKIP(qPrintable(file + " is missing: install cups and printer-driver-cups-pdf"));
-        }
+        QVERIFY2(QFile::exists(file),
+                 qPrintable(file + " is missing: install cups and printer-driver-cups-pdf"));
     }
-    QVERIFY(dir_.isValid());
-    queue_ = QFileInfo(dir_.path()).fileName();  // as unique as the folder
+    RemoveLeftovers();
+    // The watchdog starts as soon as the folder is made, before anything goes into it or into the
+    // system's folder.
+    dir_.emplace(FolderTemplate());
+    QVERIFY(dir_->isValid());
+    queue_ = QFileInfo(dir_->path()).fileName();  // as unique as the folder
+    const QString configuration = CupsPdfConfiguration.arg(queue_);
+    watchdog_.emplace(QStringList{dir_->path(), configuration});
+    QVERIFY(watchdog_->Started());
     for (const char* folder :
          {"spool", "cache", "state", "log", "ppd", "ssl", "out", "cups-pdf", "home"}) {
-        QVERIFY(QDir(dir_.path()).mkpath(folder));
+        QVERIFY(QDir(dir_->path()).mkpath(folder));
     }
 
     // Everything here, lpoptions and the program's printer object talk to this server alone and
     // keep their settings in the test's folder.
-    const QString socket = Root("cups.sock");
+    const QString socket = Root(SocketName);
     qputenv("CUPS_SERVER", QFile::encodeName(socket));
-    qputenv("CUPS_SERVERROOT", QFile::encodeName(dir_.path()));
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(dir_->path()));
     qputenv("HOME", QFile::encodeName(Root("home")));
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
@@ -227,23 +307,30 @@ void PrintCupsTest::initTestCase() {
                           "ServerKeychain %1/ssl\nCreateSelfSignedCerts no\n"
                           "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
                           "PageLog %1/log/page_log\n")
-                      .arg(dir_.path())));
+                      .arg(dir_->path())));
     // cups-pdf reads this file in place of its main configuration: every folder it writes to is
     // the test's own.
-    const QString configuration = CupsPdfConfiguration.arg(queue_);
     QVERIFY2(Write(configuration,
                    QString("Out %1/out\nAnonDirName %1/out\nSpool %1/cups-pdf\nLog %1/log\n"
                            "GSTmp %1/spool\nGrp lp\nLabel 1\n")
-                       .arg(dir_.path()),
+                       .arg(dir_->path()),
                    QIODevice::NewOnly),
              qPrintable(configuration));
     addedConfiguration_ = configuration;
 
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+    const pid_t test = getpid();
+    const int holder = watchdog_->Holder();
+    cupsd_.setChildProcessModifier([test, holder] {
+        // The server gets SIGTERM, and stops, when the test ends however it ends; until it has
+        // ended it holds the watchdog back.
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != test ||
+            fcntl(holder, F_SETFD, 0) != 0) {
+            _exit(1);
+        }
+    });
     cupsd_.start(Cupsd, {"-f", "-c", Root("cupsd.conf"), "-s", Root("cups-files.conf")});
-    if (!cupsd_.waitForStarted()) {
-        QSKIP("cupsd does not start");
-    }
+    QVERIFY2(cupsd_.waitForStarted(), qPrintable(cupsd_.errorString()));
     // lpstat -r succeeds either way; only its answer tells whether the server listens yet.
     const auto listening = [] {
         QString answer;
@@ -251,10 +338,10 @@ void PrintCupsTest::initTestCase() {
     };
     QElapsedTimer waited;
     waited.start();
-    while (!listening() && waited.elapsed() < 20000) {
-        if (cupsd_.state() == QProcess::NotRunning) {
-            QSKIP(qPrintable("cupsd cannot run here: " + QString::fromLocal8Bit(cupsd_.readAll())));
-        }
+    while (!listening()) {
+        QVERIFY2(cupsd_.state() != QProcess::NotRunning,
+                 qPrintable("cupsd ended: " + QString::fromLocal8Bit(cupsd_.readAll())));
+        QVERIFY2(waited.elapsed() < 20000, "cupsd does not listen");
         QTest::qWait(100);
     }
     QString output;
@@ -433,6 +520,59 @@ void PrintCupsTest::reportAfterTheHiddenPathTakesThePrintersSides() {
     QCOMPARE(jobs[0].sides, QString("one-sided"));  // the hidden path's setting
     QCOMPARE(jobs[2].sides, QString("two-sided-long-edge"));
     QCOMPARE(jobs[2].state, IPP_JSTATE_COMPLETED);
+}
+
+void PrintCupsTest::endedRunLeavesNothing_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("toTheServer");  // as well as to the test
+    QTest::newRow("a crash") << SIGKILL << false;
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("Ctrl+C: SIGINT to the test and its server") << SIGINT << true;
+    QTest::newRow("a CTest timeout: SIGKILL to the test and its server") << SIGKILL << true;
+}
+
+// Another run of this test, with its temporary folder inside this one's, is stopped once its
+// server listens and then ended by the signal: its server, folder and configuration go.
+void PrintCupsTest::endedRunLeavesNothing() {
+    QFETCH(int, signal);
+    QFETCH(bool, toTheServer);
+    const QTemporaryDir runs(Root("run-XXXXXX"));
+    QVERIFY(runs.isValid());
+    const QString temporary = runs.path();
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporary);
+    run.setProcessEnvironment(environment);
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.setStandardErrorFile(QProcess::nullDevice());
+    run.start(QCoreApplication::applicationFilePath(), {"reportReachesTheDefaultQueue"});
+    QVERIFY(run.waitForStarted());
+    const pid_t test = pid_t(run.processId());
+    const auto folder = [&temporary] {
+        const QStringList found = QDir(temporary).entryList({FolderPrefix + "*"}, QDir::Dirs);
+        return found.size() == 1 ? temporary + "/" + found.first() : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!folder().isEmpty() && QFile::exists(folder() + "/" + SocketName),
+                             20000);
+    QCOMPARE(kill(test, SIGSTOP), 0);
+    const QString left = folder();
+    const QString configuration = CupsPdfConfiguration.arg(QFileInfo(left).fileName());
+    QVERIFY(QFile::exists(configuration));
+    const QList<NamingProcess> naming = ProcessesNaming(left);
+    const auto server = std::find_if(naming.begin(), naming.end(), [test](const auto& process) {
+        return process.program == Cupsd && process.parent == test;
+    });
+    QVERIFY(server != naming.end());
+    if (toTheServer) {
+        QCOMPARE(kill(server->pid, signal), 0);
+    }
+    QCOMPARE(kill(test, signal), 0);
+    QCOMPARE(kill(test, SIGCONT), 0);
+    QVERIFY(run.waitForFinished());
+
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessesNaming(left).isEmpty() && !QFileInfo::exists(left) &&
+                                 !QFile::exists(configuration),
+                             10000);
 }
 
 QTEST_MAIN(PrintCupsTest)
