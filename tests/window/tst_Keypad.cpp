@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -26,11 +27,29 @@ void Paste(QLineEdit* box, const QString& text) {
 }
 
 // The ways a user brings a text into a box other than by typing it.
-enum class Insertion { CtrlV, ShiftInsert, MenuPaste, Drop, InputMethod };
+enum class Insertion { CtrlV, ShiftInsert, MenuPaste, MiddleButton, Drop, InputMethod };
+
+const std::pair<const char*, Insertion> Insertions[] = {
+    {"Ctrl+V", Insertion::CtrlV},
+    {"Shift+Insert", Insertion::ShiftInsert},
+    {"the menu's Paste", Insertion::MenuPaste},
+    {"the middle button", Insertion::MiddleButton},
+    {"a drop", Insertion::Drop},
+    {"an input method", Insertion::InputMethod},
+};
+
+// The middle button pastes the selection, where the platform keeps one.
+bool Available(Insertion how) {
+    return how != Insertion::MiddleButton || QApplication::clipboard()->supportsSelection();
+}
+
+QPoint CaretPoint(QLineEdit* box) {
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+}
 
 // Inserts the text at the box's caret in the given way.
 void Insert(QLineEdit* box, Insertion how, const QString& text) {
-    QApplication::clipboard()->setText(text);  // for the three ways of pasting
+    QApplication::clipboard()->setText(text);  // for the ways of pasting
     switch (how) {
         case Insertion::CtrlV:
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -38,13 +57,29 @@ void Insert(QLineEdit* box, Insertion how, const QString& text) {
         case Insertion::ShiftInsert:
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
             break;
-        case Insertion::MenuPaste:
-            box->paste();  // what the box's context menu runs
+        case Insertion::MenuPaste: {
+            const QPoint caret = CaretPoint(box);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, caret, box->mapToGlobal(caret));
+            QCoreApplication::sendEvent(box, &request);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            const QList<QAction*> actions = menu->actions();
+            const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+                return action->text().startsWith(QLineEdit::tr("&Paste") + "\t");
+            });
+            QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
+            QVERIFY(!menu->isVisible());
+            break;
+        }
+        case Insertion::MiddleButton:
+            QApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(box, Qt::MiddleButton, {}, CaretPoint(box));
             break;
         case Insertion::Drop: {
             QMimeData data;
             data.setText(text);
-            const QPoint caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            const QPoint caret = CaretPoint(box);
             QDragEnterEvent enter(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(box, &enter);
             QDragMoveEvent move(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -60,6 +95,16 @@ void Insert(QLineEdit* box, Insertion how, const QString& text) {
             break;
         }
     }
+}
+
+// The box's text after each of count presses of Ctrl+Z, its text before them first.
+QStringList Undone(QLineEdit* box, int count) {
+    QStringList texts{box->text()};
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        texts << box->text() + "|" + QString::number(box->cursorPosition());
+    }
+    return texts;
 }
 
 void VerifyFocusAtEnd(const frmMain& w) {
@@ -357,15 +402,8 @@ class KeypadTest : public QObject {
                             << "12+534" << 4;
         QTest::newRow("a break first") << "txtInput" << Insertion::CtrlV << "\n56"
                                        << "12+34" << 3;
-        const std::pair<const char*, Insertion> ways[] = {
-            {"Ctrl+V", Insertion::CtrlV},
-            {"Shift+Insert", Insertion::ShiftInsert},
-            {"the menu's Paste", Insertion::MenuPaste},
-            {"a drop", Insertion::Drop},
-            {"an input method", Insertion::InputMethod},
-        };
         for (const char* box : {"txtInput", "Text1"}) {
-            for (const auto& [name, how] : ways) {
+            for (const auto& [name, how] : Insertions) {
                 QTest::addRow("%s, %s", box, name) << box << how << "5\r\n6"
                                                    << "12+534" << 4;
             }
@@ -378,6 +416,9 @@ class KeypadTest : public QObject {
         QFETCH(QString, inserted);
         QFETCH(QString, text);
         QFETCH(int, caret);
+        if (!Available(how)) {
+            QSKIP("the platform keeps no selection to paste");
+        }
         auto w = StartedWindow();
         auto* target = Find<QLineEdit>(*w, box.toLatin1());
         Type(target, "12+34");
@@ -385,6 +426,61 @@ class KeypadTest : public QObject {
         Insert(target, how, inserted);
         QCOMPARE(target->text(), text);
         QCOMPARE(target->cursorPosition(), caret);
+        // Undone at once, as any insertion is; an insertion that took nothing is no step of its
+        // own.
+        if (text != "12+34") {
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(target->text(), QString("12+34"));
+            QCOMPARE(target->cursorPosition(), 3);
+        }
+    }
+
+    void undoAfterACutInsertion_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Insertion>("how");
+        QTest::addColumn<bool>("overSelection");
+        for (const char* box : {"txtInput", "Text1"}) {
+            for (const auto& [name, how] : Insertions) {
+                QTest::addRow("%s, %s", box, name) << box << how << false;
+                QTest::addRow("%s, %s over a selection", box, name) << box << how << true;
+            }
+        }
+    }
+    // Typed text, a text cut at its line break and more typing are undone step by step as a line
+    // edit undoes them with the text inserted without its break.
+    void undoAfterACutInsertion() {
+        QFETCH(QString, box);
+        QFETCH(Insertion, how);
+        QFETCH(bool, overSelection);
+        if (!Available(how)) {
+            QSKIP("the platform keeps no selection to paste");
+        }
+        const auto session = [&](QLineEdit* target, const QString& inserted) {
+            Type(target, "1+1");
+            if (overSelection) {
+                QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
+            }
+            Insert(target, how, inserted);
+            QTest::keyClicks(target, "3");
+            return Undone(target, 4);
+        };
+        auto w = StartedWindow();
+        const QStringList texts = session(Find<QLineEdit>(*w, box.toLatin1()), "2\r\n4");
+        QWidget window;
+        auto* oracle = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(texts, session(oracle, "2"));
+    }
+
+    // Typing 1+1, then pasting 2 and a line break: Ctrl+Z takes the paste back.
+    void undoAfterPastingALineBreak() {
+        auto w = StartedWindow();
+        Type(Input(*w), "1+1");
+        Paste(Input(*w), "2\r\n");
+        QCOMPARE(Input(*w)->text(), QString("1+12"));
+        QTest::keyClick(Input(*w), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Input(*w)->text(), QString("1+1"));
     }
 
     // A pasted expression of several lines evaluates its first; the history keeps its shape.
