@@ -81,9 +81,6 @@ void TextBox::EndUndoStep() {
 }
 
 void TextBox::Paste(QClipboard::Mode mode) {
-    if (isReadOnly()) {
-        return;
-    }
     const QString line = FirstLine(QGuiApplication::clipboard()->text(mode));
     if (line.isEmpty() && !hasSelectedText()) {
         return;
@@ -94,11 +91,11 @@ void TextBox::Paste(QClipboard::Mode mode) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    if (event != QKeySequence::Paste) {
+    if (event != QKeySequence::Paste || isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // Ctrl+Shift+Insert is a paste key only where the system has a selection to paste.
+    // Ctrl+Shift+Insert, a paste key in the X11 key scheme alone, pastes the selection.
     const bool selection = event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                            event->key() == Qt::Key_Insert;
     Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);

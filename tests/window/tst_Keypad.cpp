@@ -473,6 +473,32 @@ class KeypadTest : public QObject {
         QCOMPARE(texts, session(oracle, "2"));
     }
 
+    void lockedBoxTakesNoInsertion_data() {
+        QTest::addColumn<Insertion>("how");
+        for (const auto& [name, how] : Insertions) {
+            if (how != Insertion::MenuPaste) {  // its menu has no Paste
+                QTest::newRow(name) << how;
+            }
+        }
+    }
+    // The result box can be selected and copied from but takes no text.
+    void lockedBoxTakesNoInsertion() {
+        QFETCH(Insertion, how);
+        if (!Available(how)) {
+            QSKIP("the platform keeps no selection to paste");
+        }
+        auto w = StartedWindow();
+        Type(Input(*w), "1+1");
+        QTest::keyClick(Input(*w), Qt::Key_Return);
+        QCOMPARE(Output(*w)->text(), QString("2.00"));
+        if (how == Insertion::InputMethod) {  // input methods never reach it
+            QVERIFY(!Output(*w)->testAttribute(Qt::WA_InputMethodEnabled));
+            return;
+        }
+        Insert(Output(*w), how, "5\r\n6");
+        QCOMPARE(Output(*w)->text(), QString("2.00"));
+    }
+
     // Typing 1+1, then pasting 2 and a line break: Ctrl+Z takes the paste back.
     void undoAfterPastingALineBreak() {
         auto w = StartedWindow();
