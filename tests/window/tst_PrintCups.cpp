@@ -284,7 +284,7 @@ void PrintCupsTest::initTestCase() {
     watchdog_.emplace(QStringList{dir_->path(), configuration});
     QVERIFY(watchdog_->Started());
     for (const char* folder :
-         {"spool", "cache", "state", "log", "ppd", "ssl", "out", "cups-pdf", "home"}) {
+         {"spool", "cache", "state", "log", "ppd", "ssl", "out", "cups-pdf", "home", "tmp"}) {
         QVERIFY(QDir(dir_->path()).mkpath(folder));
     }
 
@@ -296,6 +296,8 @@ void PrintCupsTest::initTestCase() {
     qputenv("HOME", QFile::encodeName(Root("home")));
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
+    // The program spools its jobs in the temporary folder: this one goes with the test's.
+    qputenv("TMPDIR", QFile::encodeName(Root("tmp")));
 
     QVERIFY(Write(Root("cupsd.conf"),
                   "Listen " + socket +
