@@ -11,12 +11,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-constexpr int Margin = 4;  // around the text, in pixels
-
-}  // namespace
-
 RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

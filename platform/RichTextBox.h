@@ -68,6 +68,8 @@ class RichTextBox : public QAbstractScrollArea {
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   private:
+    static constexpr int Margin = 4;  // around the text, in pixels
+
     // Brings the lines and the scroll bar up to date with the view's font and width; toEnd
     // scrolls to the last line.
     void UpdateView(bool toEnd);
@@ -83,7 +85,8 @@ class RichTextBox : public QAbstractScrollArea {
 
     // The keyboard and the mouse (RichTextBoxInput.cpp).
     enum class Unit { Character, Word, Line };  // what a mouse selection grows by
-    // Where a key moves the caret, or nullopt for a key that does not move it.
+    // Where a key moves the caret, -1 where it stays with the selection, or nullopt for a key
+    // that does not move it.
     std::optional<qsizetype> KeyMove(QKeyEvent* event);
     // The caret positions one character cluster after and before position, across line breaks.
     qsizetype NextPosition(qsizetype position) const;
@@ -94,7 +97,8 @@ class RichTextBox : public QAbstractScrollArea {
     qsizetype LineBelow(qsizetype position, qsizetype lines);
     // The geometry the keyboard and the mouse need beyond the view's own.
     qsizetype LineAt(qint64 y) const;
-    qsizetype PositionOnLine(qsizetype index, int x) const;
+    qsizetype PositionOnLine(qsizetype index, qreal x) const;
+    qreal CaretX() const;
     qsizetype PositionAtPoint(QPoint point) const;
     qsizetype CharacterAt(QPoint point) const;
     bool OnSelection(QPoint point) const;
@@ -114,8 +118,8 @@ class RichTextBox : public QAbstractScrollArea {
     qsizetype anchor_ = 0;
     qsizetype position_ = 0;
 
-    qreal zoom_ = 0;            // points added to the box's font by Ctrl+wheel
-    std::optional<int> goalX_;  // the x that Up and Down keep, in the viewport
+    qreal zoom_ = 0;              // points added to the box's font by Ctrl+wheel
+    std::optional<qreal> goalX_;  // the x that Up and Down keep, in the viewport
     QTimer caretBlink_;
     bool caretShown_ = false;
     Unit unit_ = Unit::Character;

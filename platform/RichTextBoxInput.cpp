@@ -86,12 +86,11 @@ qsizetype RichTextBox::LineAt(qint64 y) const {
     return low;
 }
 
-qsizetype RichTextBox::PositionOnLine(qsizetype index, int x) const {
+qsizetype RichTextBox::PositionOnLine(qsizetype index, qreal x) const {
     const LineSpan span = Line(index);
-    const qint64 top = std::clamp<qint64>(LineTop(index), std::numeric_limits<int>::min(),
-                                          std::numeric_limits<int>::max());
-    const qsizetype position =
-        std::clamp(PositionAt(QPoint(x, static_cast<int>(top))), span.start, span.end);
+    QTextLayout layout(Text().sliced(span.start, span.end - span.start), ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout);
+    const qsizetype position = span.start + line.xToCursor(x - Margin);
     // Past the end of a line that wraps, the caret stays on the line, before its last character.
     const bool wraps = index + 1 < LineCount() && Line(index + 1).start == span.end;
     return wraps && position == span.end && position > span.start ? PreviousPosition(position)
@@ -105,20 +104,15 @@ qsizetype RichTextBox::PositionAtPoint(QPoint point) const {
 // The character under the point, hit on the character rather than between two; -1 on an empty
 // line.
 qsizetype RichTextBox::CharacterAt(QPoint point) const {
-    const qsizetype index = LineAt(point.y());
-    const LineSpan span = Line(index);
+    const LineSpan span = Line(LineAt(point.y()));
     if (span.start == span.end) {
         return -1;
     }
-    // The character after the nearest caret position, or the one before it.
-    const qsizetype position = PositionOnLine(index, point.x());
-    const qsizetype after = position < span.end ? position : PreviousPosition(position);
-    const qsizetype before = after > span.start ? PreviousPosition(after) : after;
-    const auto distance = [&](qsizetype character) {
-        const QRect place = CharacterRect(character);
-        return std::max({0, place.left() - point.x(), point.x() - place.right()});
-    };
-    return distance(before) < distance(after) ? before : after;
+    QTextLayout layout(Text().sliced(span.start, span.end - span.start), ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout);
+    const qsizetype character =
+        span.start + line.xToCursor(point.x() - Margin, QTextLine::CursorOnCharacter);
+    return character < span.end ? character : PreviousPosition(span.end);
 }
 
 bool RichTextBox::OnSelection(QPoint point) const {
@@ -162,19 +156,17 @@ LineSpan RichTextBox::UnitAt(QPoint point, Unit unit) const {
     return {start, end};
 }
 
+qreal RichTextBox::CaretX() const {
+    const LineSpan span = Line(LineOf(position_));
+    QTextLayout layout(Text().sliced(span.start, span.end - span.start), ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout);
+    return Margin + line.cursorToX(static_cast<int>(position_ - span.start));
+}
+
 QRect RichTextBox::CaretRect() const {
     const QRect character = CharacterRect(position_);
-    const LineSpan span = Line(LineOf(position_));
     // The caret stands at the character's leading edge, its right one in right-to-left text.
-    bool rightToLeft = false;
-    if (position_ < span.end) {
-        QTextLayout layout(Text().sliced(span.start, span.end - span.start), ViewFont(),
-                           viewport());
-        const QTextLine line = LayOutLine(layout);
-        const auto offset = static_cast<int>(position_ - span.start);
-        rightToLeft = line.cursorToX(static_cast<int>(NextPosition(position_) - span.start)) <
-                      line.cursorToX(offset);
-    }
+    const bool rightToLeft = CaretX() > character.center().x();
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     return QRect(rightToLeft ? character.left() + character.width() : character.left(),
                  character.top(), std::max(1, width), character.height());
@@ -271,7 +263,7 @@ qsizetype RichTextBox::LineBelow(qsizetype position, qsizetype lines) {
         return -1;
     }
     if (!goalX_) {
-        goalX_ = CaretRect().left();
+        goalX_ = CaretX();
     }
     return PositionOnLine(index, *goalX_);
 }
@@ -357,11 +349,11 @@ std::optional<qsizetype> RichTextBox::KeyMove(QKeyEvent* event) {
         case Move::Up: {
             const qsizetype above = LineBelow(position_, -1);
             // Past the first line, only a selection grows: to the start.
-            return above >= 0 ? above : extend ? 0 : position_;
+            return above >= 0 || !extend ? above : 0;
         }
         case Move::Down: {
             const qsizetype below = LineBelow(position_, 1);
-            return below >= 0 ? below : extend ? Text().size() : position_;
+            return below >= 0 || !extend ? below : Text().size();
         }
         case Move::PageUp:
         case Move::PageDown: {
@@ -376,7 +368,8 @@ std::optional<qsizetype> RichTextBox::KeyMove(QKeyEvent* event) {
                 lines += step;
             }
             if (index + lines < 0 || index + lines >= LineCount()) {
-                return LineBelow(position_, (step > 0 ? LineCount() - 1 : 0) - index);
+                const qsizetype last = step > 0 ? LineCount() - 1 : 0;
+                return last == index ? -1 : LineBelow(position_, last - index);
             }
             verticalScrollBar()->triggerAction(step > 0 ? QAbstractSlider::SliderPageStepAdd
                                                         : QAbstractSlider::SliderPageStepSub);
@@ -406,11 +399,13 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
         // Up and Down, by lines or pages, keep the x where they began.
         const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
                               event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
-        const std::optional<int> goalX = vertical ? goalX_ : std::nullopt;
-        SetSelection(extend ? anchor_ : *position, *position);
-        goalX_ = goalX;
-        unit_ = Unit::Character;
-        EnsureVisible(*position);
+        const std::optional<qreal> goalX = vertical ? goalX_ : std::nullopt;
+        if (*position >= 0) {
+            SetSelection(extend ? anchor_ : *position, *position);
+            goalX_ = goalX;
+            unit_ = Unit::Character;
+        }
+        EnsureVisible(position_);
     } else if (event->key() == Qt::Key_Space) {
         verticalScrollBar()->triggerAction(extend ? QAbstractSlider::SliderPageStepSub
                                                   : QAbstractSlider::SliderPageStepAdd);
