@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -61,6 +62,26 @@ std::unique_ptr<QTextEdit> ShownOracle(const QString& text, const RichTextBox& b
     return edit;
 }
 
+// A position in the box's CRLF text as a position in the same text with LF breaks.
+qsizetype WithLf(const QString& crlfText, qsizetype position) {
+    return position - QStringView(crlfText).first(position).count(u'\r');
+}
+
+// Whether the box and the text edit break their lines at the same places.
+bool WrapAlike(const RichTextBox& box, QTextEdit& edit) {
+    QList<qsizetype> starts;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            starts << block.position() + block.layout()->lineAt(i).textStart();
+        }
+    }
+    QList<qsizetype> boxStarts;
+    for (qsizetype i = 0; i < box.LineCount(); ++i) {
+        boxStarts << WithLf(box.Text(), box.Line(i).start);
+    }
+    return starts == boxStarts;
+}
+
 // "Shift+Right*3 Home": keys as the key-sequence names them, each repeated as many times.
 QList<QKeyCombination> Keys(const QString& spec) {
     QList<QKeyCombination> keys;
@@ -77,11 +98,6 @@ QList<QKeyCombination> Keys(const QString& spec) {
 
 void Press(QWidget* widget, QKeyCombination key) {
     QTest::keyClick(widget, key.key(), key.keyboardModifiers());
-}
-
-// A position in the box's CRLF text as a position in the same text with LF breaks.
-qsizetype WithLf(const QString& crlfText, qsizetype position) {
-    return position - QStringView(crlfText).first(position).count(u'\r');
 }
 
 // The middle of a character of the box, moved by a fraction of its width from its left edge.
@@ -155,6 +171,11 @@ class RichTextBoxInputTest : public QObject {
         QTest::newRow("pages") << many << "Right*6 PgDown PgDown Down*2 PgUp PgDown*9";
         QTest::newRow("pages selected")
             << many << "Down*3 Right*4 Shift+PgDown Shift+PgDown Shift+PgUp";
+        const QString words = QString("1 / x = 0.25 ").repeated(9) + "\n=";
+        QTest::newRow("lines that wrap at blanks")
+            << words << "End Down End Up Home Ctrl+Right*3 Down*2 End Shift+Home Down*4 Up";
+        QTest::newRow("wrapped lines selected")
+            << words << "Right*3 Shift+Down*3 Shift+End Shift+Ctrl+Left*2 Ctrl+End Shift+Up*2";
         QTest::newRow("character clusters") << QString("e\u0301t\u00e9 x\U0001F600y\nz\u0301\u0302")
                                             << "Right*7 Left*3 Shift+Right*2";
         QTest::newRow("right-to-left paragraph")
@@ -172,6 +193,7 @@ class RichTextBoxInputTest : public QObject {
             boxText.replace(u'\n', lineBreak);
             auto box = ShownBox(boxText);
             auto edit = ShownOracle(text, *box);
+            QVERIFY2(WrapAlike(*box, *edit), "the box and the text edit wrap this text apart");
             int step = 0;
             for (const QKeyCombination key : Keys(keys)) {
                 Press(box.get(), key);
@@ -189,6 +211,41 @@ class RichTextBoxInputTest : public QObject {
                                         .arg(cursor.position())));
                 QVERIFY2(WithLf(boxText, box->Anchor()) == cursor.anchor(), qPrintable(where));
                 QCOMPARE(box->SelectedText(), cursor.selection().toPlainText());
+            }
+        }
+    }
+
+    // A click places the caret, a shift-click extends the selection, as in the text edit: past
+    // the end of a line that wraps, the caret stays on that line.
+    void clicksPlaceTheCaretAsTheTextEdit() {
+        const QString text = QString("1 / x = 0.25 ").repeated(9) + "\n=\n\n12345+678";
+        auto box = ShownBox(text);
+        auto edit = ShownOracle(text, *box);
+        QVERIFY(WrapAlike(*box, *edit));
+        box->verticalScrollBar()->setValue(0);
+        edit->verticalScrollBar()->setValue(0);
+        const int pitch =
+            box->CharacterRect(box->Line(1).start).top() - box->CharacterRect(0).top();
+        const int width = box->viewport()->width();
+        int step = 0;
+        for (int line = 0; line < box->LineCount(); ++line) {
+            for (const int x : {0, 9, 30, 61, 95, width - 3}) {
+                for (const Qt::KeyboardModifiers modifiers :
+                     {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                    const QPoint point(x, 4 + line * pitch + pitch / 2);
+                    QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers, point);
+                    QTest::mouseClick(edit->viewport(), Qt::LeftButton, modifiers, point);
+                    // Two clicks in a row at one place would make a double click.
+                    QTest::qWait(1);
+                    const QString where =
+                        QString("click %1 at %2,%3").arg(++step).arg(point.x()).arg(point.y());
+                    QVERIFY2(box->CursorPosition() == edit->textCursor().position(),
+                             qPrintable(QString("%1: caret %2, the text edit's %3")
+                                            .arg(where)
+                                            .arg(box->CursorPosition())
+                                            .arg(edit->textCursor().position())));
+                    QVERIFY2(box->Anchor() == edit->textCursor().anchor(), qPrintable(where));
+                }
             }
         }
     }
