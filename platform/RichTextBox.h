@@ -108,6 +108,8 @@ class RichTextBox : public QAbstractScrollArea {
     void RestartCaret();
     void SelectAll();
     void SetPrimarySelection() const;
+    // Selects the unit under the point, which a drag then grows by.
+    void SelectUnitAt(QPoint point, Unit unit);
     void ExtendSelectionTo(QPoint point);
     void AutoScroll();
     void DragSelectionOut();

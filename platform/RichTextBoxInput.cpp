@@ -498,9 +498,7 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
         (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
     sinceDoubleClick_.invalidate();
     if (tripleClick) {
-        unit_ = Unit::Line;
-        unitSelected_ = UnitAt(point, unit_);
-        SetSelection(unitSelected_.start, unitSelected_.end);
+        SelectUnitAt(point, Unit::Line);
     } else if (event->modifiers() & Qt::ShiftModifier) {
         if (unit_ == Unit::Character) {
             unitSelected_ = {anchor_, anchor_};
@@ -511,10 +509,7 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
         mightDrag_ = true;
         pressPoint_ = point;
     } else {
-        unit_ = Unit::Character;
-        const qsizetype position = PositionAtPoint(point);
-        unitSelected_ = {position, position};
-        SetSelection(position, position);
+        SelectUnitAt(point, Unit::Character);
     }
 }
 
@@ -526,9 +521,7 @@ void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     mightDrag_ = false;
     selecting_ = true;
     dragPoint_ = point;
-    unit_ = Unit::Word;
-    unitSelected_ = UnitAt(point, unit_);
-    SetSelection(unitSelected_.start, unitSelected_.end);
+    SelectUnitAt(point, Unit::Word);
     SetPrimarySelection();
     sinceDoubleClick_.start();
     doubleClickPoint_ = point;
@@ -572,6 +565,12 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
         SetSelection(position, position);
     }
     SetPrimarySelection();
+}
+
+void RichTextBox::SelectUnitAt(QPoint point, Unit unit) {
+    unit_ = unit;
+    unitSelected_ = UnitAt(point, unit);
+    SetSelection(unitSelected_.start, unitSelected_.end);
 }
 
 void RichTextBox::ExtendSelectionTo(QPoint point) {
