@@ -235,8 +235,6 @@ class RichTextBoxInputTest : public QObject {
                     const QPoint point(x, 4 + line * pitch + pitch / 2);
                     QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers, point);
                     QTest::mouseClick(edit->viewport(), Qt::LeftButton, modifiers, point);
-                    // Two clicks in a row at one place would make a double click.
-                    QTest::qWait(1);
                     const QString where =
                         QString("click %1 at %2,%3").arg(++step).arg(point.x()).arg(point.y());
                     QVERIFY2(box->CursorPosition() == edit->textCursor().position(),
