@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "WrappedText.h"
@@ -96,6 +97,7 @@ class RichTextBox : public QAbstractScrollArea {
     qsizetype EndOfLine(qsizetype position) const;
     qsizetype LineBelow(qsizetype position, qsizetype lines);
     // The geometry the keyboard and the mouse need beyond the view's own.
+    std::unique_ptr<QTextLayout> LaidOutLine(qsizetype index) const;
     qsizetype LineAt(qint64 y) const;
     qsizetype PositionOnLine(qsizetype index, qreal x) const;
     qreal CaretX() const;

@@ -72,6 +72,14 @@ QFont RichTextBox::ViewFont() const {
 
 // Geometry
 
+std::unique_ptr<QTextLayout> RichTextBox::LaidOutLine(qsizetype index) const {
+    const LineSpan span = Line(index);
+    auto layout = std::make_unique<QTextLayout>(Text().sliced(span.start, span.end - span.start),
+                                                ViewFont(), viewport());
+    LayOutLine(*layout);
+    return layout;
+}
+
 qsizetype RichTextBox::LineAt(qint64 y) const {
     qsizetype low = 0;
     qsizetype high = LineCount() - 1;
@@ -88,9 +96,7 @@ qsizetype RichTextBox::LineAt(qint64 y) const {
 
 qsizetype RichTextBox::PositionOnLine(qsizetype index, qreal x) const {
     const LineSpan span = Line(index);
-    QTextLayout layout(Text().sliced(span.start, span.end - span.start), ViewFont(), viewport());
-    const QTextLine line = LayOutLine(layout);
-    const qsizetype position = span.start + line.xToCursor(x - Margin);
+    const qsizetype position = span.start + LaidOutLine(index)->lineAt(0).xToCursor(x - Margin);
     // Past the end of a line that wraps, the caret stays on the line, before its last character.
     const bool wraps = index + 1 < LineCount() && Line(index + 1).start == span.end;
     return wraps && position == span.end && position > span.start ? PreviousPosition(position)
@@ -104,14 +110,13 @@ qsizetype RichTextBox::PositionAtPoint(QPoint point) const {
 // The character under the point, hit on the character rather than between two; -1 on an empty
 // line.
 qsizetype RichTextBox::CharacterAt(QPoint point) const {
-    const LineSpan span = Line(LineAt(point.y()));
+    const qsizetype index = LineAt(point.y());
+    const LineSpan span = Line(index);
     if (span.start == span.end) {
         return -1;
     }
-    QTextLayout layout(Text().sliced(span.start, span.end - span.start), ViewFont(), viewport());
-    const QTextLine line = LayOutLine(layout);
-    const qsizetype character =
-        span.start + line.xToCursor(point.x() - Margin, QTextLine::CursorOnCharacter);
+    const qsizetype character = span.start + LaidOutLine(index)->lineAt(0).xToCursor(
+                                                 point.x() - Margin, QTextLine::CursorOnCharacter);
     return character < span.end ? character : PreviousPosition(span.end);
 }
 
@@ -157,10 +162,9 @@ LineSpan RichTextBox::UnitAt(QPoint point, Unit unit) const {
 }
 
 qreal RichTextBox::CaretX() const {
-    const LineSpan span = Line(LineOf(position_));
-    QTextLayout layout(Text().sliced(span.start, span.end - span.start), ViewFont(), viewport());
-    const QTextLine line = LayOutLine(layout);
-    return Margin + line.cursorToX(static_cast<int>(position_ - span.start));
+    const qsizetype index = LineOf(position_);
+    return Margin +
+           LaidOutLine(index)->lineAt(0).cursorToX(static_cast<int>(position_ - Line(index).start));
 }
 
 QRect RichTextBox::CaretRect() const {
