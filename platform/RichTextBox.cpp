@@ -4,27 +4,22 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-constexpr int Margin = 4;  // around the text, in pixels
-
-}  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::IBeamCursor);
+    connect(&caretBlink_, &QTimer::timeout, this, [this] {
+        caretShown_ = !caretShown_;
+        viewport()->update(CaretRect());
+    });
+    connect(&autoScroll_, &QTimer::timeout, this, &RichTextBox::AutoScroll);
     UpdateView(true);
 }
 
@@ -129,6 +124,13 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
         }
         layout.draw(&painter, QPointF(Margin, static_cast<qreal>(LineTop(i))), selection);
     }
+    if (caretShown_) {
+        // Inverted, so that it shows on the selection as on the text.
+        if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        }
+        painter.fillRect(CaretRect(), painter.pen().brush());
+    }
 }
 
 void RichTextBox::resizeEvent(QResizeEvent* event) {
@@ -185,6 +187,8 @@ void RichTextBox::SetSelection(qsizetype anchor, qsizetype position) {
     const qsizetype size = Text().size();
     anchor_ = std::clamp<qsizetype>(anchor, 0, size);
     position_ = std::clamp<qsizetype>(position, 0, size);
+    goalX_.reset();
+    RestartCaret();
     viewport()->update();
 }
 
@@ -192,78 +196,4 @@ void RichTextBox::Copy() const {
     if (anchor_ != position_) {
         QGuiApplication::clipboard()->setText(SelectedText());
     }
-}
-
-void RichTextBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const qsizetype position = PositionAt(event->position().toPoint());
-    SetSelection(event->modifiers() & Qt::ShiftModifier ? anchor_ : position, position);
-}
-
-void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton)) {
-        return;
-    }
-    const QPoint point = event->position().toPoint();
-    // Dragging past the edge scrolls the text along.
-    QScrollBar* bar = verticalScrollBar();
-    if (point.y() < 0) {
-        bar->setValue(bar->value() - LineHeight());
-    } else if (point.y() > viewport()->height()) {
-        bar->setValue(bar->value() + LineHeight());
-    }
-    SetSelection(anchor_, PositionAt(point));
-}
-
-void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::LeftButton && anchor_ != position_ &&
-        clipboard->supportsSelection()) {
-        clipboard->setText(SelectedText(), QClipboard::Selection);
-    }
-}
-
-void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    // The word under the pointer, within its line.
-    const qsizetype position = PositionAt(event->position().toPoint());
-    const qsizetype line = text_.LineOf(position);
-    const LineSpan span = text_.Line(line);
-    const qsizetype offset = position - span.start;
-    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text_.LineText(line));
-    words.setPosition(offset);
-    const qsizetype start = words.isAtBoundary() ? offset : words.toPreviousBoundary();
-    words.setPosition(offset);
-    const qsizetype end = words.toNextBoundary();
-    SetSelection(span.start + std::max<qsizetype>(0, start), end < 0 ? span.end : span.start + end);
-}
-
-void RichTextBox::keyPressEvent(QKeyEvent* event) {
-    QScrollBar* bar = verticalScrollBar();
-    if (event == QKeySequence::Copy) {
-        Copy();
-    } else if (event == QKeySequence::SelectAll) {
-        SetSelection(0, Text().size());
-    } else if (event == QKeySequence::MoveToStartOfDocument) {
-        bar->setValue(bar->minimum());
-    } else if (event == QKeySequence::MoveToEndOfDocument) {
-        bar->setValue(bar->maximum());
-    } else {
-        QAbstractScrollArea::keyPressEvent(event);
-    }
-}
-
-void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    QAction* copy = menu.addAction(tr("&Copy"), this, &RichTextBox::Copy);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(anchor_ != position_);
-    QAction* all =
-        menu.addAction(tr("Select All"), this, [this] { SetSelection(0, Text().size()); });
-    all->setShortcut(QKeySequence::SelectAll);
-    menu.exec(event->globalPos());
 }

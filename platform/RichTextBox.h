@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <QTimer>
+#include <memory>
+#include <optional>
 
 #include "WrappedText.h"
 
@@ -58,15 +62,21 @@ class RichTextBox : public QAbstractScrollArea {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   private:
+    static constexpr int Margin = 4;  // around the text, in pixels
+
     // Brings the lines and the scroll bar up to date with the view's font and width; toEnd
     // scrolls to the last line.
     void UpdateView(bool toEnd);
     qreal WrapWidth() const;
-    // The font the view lays its text out in.
-    QFont ViewFont() const { return font(); }
+    // The font the view lays its text out in: the box's font, zoomed by the user.
+    QFont ViewFont() const;
     int LineHeight() const;
     // Lays shown line index out in layout, which holds its text; returns its one line.
     QTextLine LayOutLine(QTextLayout& layout) const;
@@ -74,9 +84,55 @@ class RichTextBox : public QAbstractScrollArea {
     qint64 LineTop(qsizetype index) const;
     void Copy() const;
 
+    // The keyboard and the mouse (RichTextBoxInput.cpp).
+    enum class Unit { Character, Word, Line };  // what a mouse selection grows by
+    // Where a key moves the caret, -1 where it stays with the selection, or nullopt for a key
+    // that does not move it.
+    std::optional<qsizetype> KeyMove(QKeyEvent* event);
+    // The caret positions one character cluster after and before position, across line breaks.
+    qsizetype NextPosition(qsizetype position) const;
+    qsizetype PreviousPosition(qsizetype position) const;
+    qsizetype NextWordPosition(qsizetype position) const;
+    qsizetype PreviousWordPosition(qsizetype position) const;
+    qsizetype EndOfLine(qsizetype position) const;
+    qsizetype LineBelow(qsizetype position, qsizetype lines);
+    // The geometry the keyboard and the mouse need beyond the view's own.
+    std::unique_ptr<QTextLayout> LaidOutLine(qsizetype index) const;
+    qsizetype LineAt(qint64 y) const;
+    qsizetype PositionOnLine(qsizetype index, qreal x) const;
+    qreal CaretX() const;
+    qsizetype PositionAtPoint(QPoint point) const;
+    qsizetype CharacterAt(QPoint point) const;
+    bool OnSelection(QPoint point) const;
+    LineSpan UnitAt(QPoint point, Unit unit) const;
+    QRect CaretRect() const;
+    // Shows the caret afresh and restarts its blinking while the box has the focus.
+    void RestartCaret();
+    void SelectAll();
+    void SetPrimarySelection() const;
+    // Selects the unit under the point, which a drag then grows by.
+    void SelectUnitAt(QPoint point, Unit unit);
+    void ExtendSelectionTo(QPoint point);
+    void AutoScroll();
+    void DragSelectionOut();
+
     WrappedText text_;
     qreal wrappedWidth_ = -1;
     QFont wrappedFont_;
     qsizetype anchor_ = 0;
     qsizetype position_ = 0;
+
+    qreal zoom_ = 0;              // points added to the box's font by Ctrl+wheel
+    std::optional<qreal> goalX_;  // the x that Up and Down keep, in the viewport
+    QTimer caretBlink_;
+    bool caretShown_ = false;
+    Unit unit_ = Unit::Character;
+    LineSpan unitSelected_{0, 0};  // the word or line that a double or triple click chose
+    bool selecting_ = false;       // the left button is down and drags the selection
+    bool mightDrag_ = false;       // pressed on the selection: a drag takes it out
+    QPoint pressPoint_;
+    QPoint dragPoint_;  // the pointer while the selection follows it
+    QTimer autoScroll_;
+    QElapsedTimer sinceDoubleClick_;
+    QPoint doubleClickPoint_;
 };
