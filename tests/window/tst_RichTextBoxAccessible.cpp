@@ -37,8 +37,12 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 
+QByteArray Shown(const Range& range) {
+    return QString("[%1, %2)").arg(range.start).arg(range.end).toUtf8();
+}
+
 char* toString(const Range& range) {
-    return QTest::toString(QString("[%1, %2)").arg(range.start).arg(range.end));
+    return qstrdup(Shown(range).constData());
 }
 
 enum class Side { Before, At, After };
@@ -187,35 +191,24 @@ std::vector<Told> told;
 
 void Record(QAccessibleEvent* event) {
     Told t{event->type(), event->object(), -1, -1, -1, {}, {}};
-    switch (event->type()) {
-        case QAccessible::TextInserted: {
-            const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
-            t.position = inserted->changePosition();
-            t.inserted = inserted->textInserted();
-            t.cursor = inserted->cursorPosition();
-            break;
-        }
-        case QAccessible::TextUpdated: {
-            const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-            t.position = updated->changePosition();
-            t.removed = updated->textRemoved();
-            t.inserted = updated->textInserted();
-            t.cursor = updated->cursorPosition();
-            break;
-        }
-        case QAccessible::TextSelectionChanged: {
-            const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-            t.position = selection->selectionStart();
-            t.end = selection->selectionEnd();
-            t.cursor = selection->cursorPosition();
-            break;
-        }
-        case QAccessible::TextCaretMoved:
-            t.cursor = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
-            break;
-        default:
-            return;
+    if (t.type == QAccessible::TextInserted) {
+        const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        t.position = inserted->changePosition();
+        t.inserted = inserted->textInserted();
+    } else if (t.type == QAccessible::TextUpdated) {
+        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        t.position = updated->changePosition();
+        t.removed = updated->textRemoved();
+        t.inserted = updated->textInserted();
+    } else if (t.type == QAccessible::TextSelectionChanged) {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        t.position = selection->selectionStart();
+        t.end = selection->selectionEnd();
+    } else if (t.type != QAccessible::TextCaretMoved) {
+        return;
     }
+    // Every text event tells where the caret stands after it.
+    t.cursor = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
     told.push_back(t);
 }
 
@@ -316,7 +309,7 @@ class RichTextBoxAccessibleTest : public QObject {
                                                  .toUtf8();
                     const Range got = UnitOf(ours, side, offset, type);
                     QVERIFY2(got == expected,
-                             where + ": " + toString(got) + " against " + toString(expected));
+                             where + ": " + Shown(got) + " against " + Shown(expected));
                     int start = -1;
                     int end = -1;
                     const QString unit =
