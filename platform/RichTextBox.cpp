@@ -2,6 +2,8 @@
 // paints only the wrapped lines in sight, so a write or a paint costs what it adds or shows.
 #include "RichTextBox.h"
 
+#include "RichTextBoxAccessible.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPaintEngine>
@@ -21,17 +23,23 @@ RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
     });
     connect(&autoScroll_, &QTimer::timeout, this, &RichTextBox::AutoScroll);
     UpdateView(true);
+    // Installed here, by the box itself, so that no program can leave it out.
+    RichTextBoxAccessible::Install();
 }
 
 void RichTextBox::SetText(const QString& text) {
+    const QString old = Text();
     text_.SetText(text);
     anchor_ = position_ = 0;
     UpdateView(true);
+    RichTextBoxAccessible::NotifyReplaced(this, old);
 }
 
 void RichTextBox::AppendText(const QString& piece) {
+    const qsizetype position = Text().size();
     text_.Append(piece);
     UpdateView(true);
+    RichTextBoxAccessible::NotifyAppended(this, position, piece);
 }
 
 QStringList RichTextBox::ShownLines() const {
@@ -185,11 +193,14 @@ void RichTextBox::EnsureVisible(qsizetype position) {
 
 void RichTextBox::SetSelection(qsizetype anchor, qsizetype position) {
     const qsizetype size = Text().size();
+    const qsizetype oldAnchor = anchor_;
+    const qsizetype oldPosition = position_;
     anchor_ = std::clamp<qsizetype>(anchor, 0, size);
     position_ = std::clamp<qsizetype>(position, 0, size);
     goalX_.reset();
     RestartCaret();
     viewport()->update();
+    RichTextBoxAccessible::NotifySelectionChanged(this, oldAnchor, oldPosition);
 }
 
 void RichTextBox::Copy() const {
