@@ -6,26 +6,13 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <vector>
 
 #include "RichTextBox.h"
 #include "WindowTestSupport.h"
-
-// Qt hands events to an update handler only while the platform's accessibility is active, which
-// a screen reader's bridge turns on and the offscreen platform never does; the test turns it on
-// as Qt's own accessibility tests do, through these entries of Qt's platform layer.
-class QPlatformAccessibility {
-  public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-  public:
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-  public:
-    static QPlatformIntegration* platform_integration;
-};
 
 namespace {
 
@@ -236,6 +223,8 @@ class RichTextBoxAccessibleTest : public QObject {
 
   private slots:
     void initTestCase() {
+        // Qt hands events to an update handler only while the platform's accessibility is
+        // active, which a screen reader's bridge turns on and the offscreen platform never does.
         QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
     }
