@@ -2,13 +2,13 @@
 // text with the read-only QTextEdit's role and states, whose characters, words, sentences and
 // paragraphs are those of a QTextEdit holding the same text, whose lines are the box's shown
 // lines, and whose every write, caret move and selection is told as an event.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <vector>
 
 #include "RichTextBox.h"
