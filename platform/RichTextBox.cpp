@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -55,19 +56,16 @@ QString RichTextBox::SelectedText() const {
     return selected;
 }
 
-QTextLine RichTextBox::LayOutLine(QTextLayout& layout) const {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(WrapWidth());
-    layout.endLayout();
-    return line;
+QTextLine RichTextBox::LayOutLine(QTextLayout& layout, qsizetype index) const {
+    return LayOutWrappedLine(layout, text_.IsRightToLeft(index), WrapWidth(), true);
+}
+
+QString RichTextBox::DrawnText(qsizetype index) const {
+    return DrawnPart(text_.LineText(index), viewport()->width()).toString();
 }
 
 qint64 RichTextBox::LineTop(qsizetype index) const {
-    return static_cast<qint64>(index) * LineHeight() + Margin - verticalScrollBar()->value();
+    return text_.LineTop(index) + Margin - verticalScrollBar()->value();
 }
 
 qreal RichTextBox::WrapWidth() const {
@@ -75,7 +73,10 @@ qreal RichTextBox::WrapWidth() const {
 }
 
 int RichTextBox::LineHeight() const {
-    return std::max(1, QFontMetrics(ViewFont()).lineSpacing());
+    // As Qt's layout makes a line: ascent, descent and leading, rounded up.
+    const QFontMetricsF metrics(ViewFont(), viewport());
+    return std::max(1, static_cast<int>(std::ceil(metrics.ascent() + metrics.descent() +
+                                                  std::max<qreal>(0, metrics.leading()))));
 }
 
 void RichTextBox::UpdateView(bool toEnd) {
@@ -86,9 +87,9 @@ void RichTextBox::UpdateView(bool toEnd) {
         if (WrapWidth() != wrappedWidth_ || ViewFont() != wrappedFont_) {
             wrappedWidth_ = WrapWidth();
             wrappedFont_ = ViewFont();
-            text_.Rewrap(wrappedFont_, wrappedWidth_);
+            text_.Rewrap(wrappedFont_, wrappedWidth_, viewport());
         }
-        const qint64 height = 2 * Margin + static_cast<qint64>(text_.LineCount()) * LineHeight();
+        const qint64 height = 2 * Margin + text_.Height();
         bar->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewport()->height(), 0,
                                                              std::numeric_limits<int>::max())));
         if (WrapWidth() == wrappedWidth_) {
@@ -106,17 +107,15 @@ void RichTextBox::UpdateView(bool toEnd) {
 void RichTextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
-    const int lineHeight = LineHeight();
     const qint64 top = verticalScrollBar()->value() - Margin;
-    const qsizetype first = std::max<qint64>(0, (top + event->rect().top()) / lineHeight);
-    const qsizetype last =
-        std::min<qint64>(text_.LineCount() - 1, (top + event->rect().bottom()) / lineHeight);
+    const qsizetype first = text_.LineAtY(top + event->rect().top());
+    const qsizetype last = text_.LineAtY(top + event->rect().bottom());
     const qsizetype selectionStart = std::min(anchor_, position_);
     const qsizetype selectionEnd = std::max(anchor_, position_);
     for (qsizetype i = first; i <= last; ++i) {
         const LineSpan span = text_.Line(i);
-        QTextLayout layout(text_.LineText(i).toString(), ViewFont(), viewport());
-        LayOutLine(layout);
+        QTextLayout layout(DrawnText(i), ViewFont(), viewport());
+        LayOutLine(layout, i);
         QList<QTextLayout::FormatRange> selection;
         if (selectionStart < span.end && selectionEnd > span.start) {
             QTextLayout::FormatRange range;
@@ -150,34 +149,38 @@ qsizetype RichTextBox::PositionAt(QPoint point) const {
     if (y < 0) {
         return 0;
     }
-    const qsizetype index = std::min<qint64>(y / LineHeight(), text_.LineCount() - 1);
-    QTextLayout layout(text_.LineText(index).toString(), ViewFont(), viewport());
-    const QTextLine line = LayOutLine(layout);
+    const qsizetype index = text_.LineAtY(y);
+    QTextLayout layout(DrawnText(index), ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout, index);
     return text_.Line(index).start + line.xToCursor(point.x() - Margin);
 }
 
 QRect RichTextBox::CharacterRect(qsizetype position) const {
     const qsizetype index = text_.LineOf(position);
     const LineSpan span = text_.Line(index);
-    QTextLayout layout(text_.LineText(index).toString(), ViewFont(), viewport());
-    const QTextLine line = LayOutLine(layout);
+    const QString drawn = DrawnText(index);
+    QTextLayout layout(drawn, ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout, index);
+    // Past the drawn part of a long run of blanks, a character stands at its end.
     const int offset =
-        static_cast<int>(std::clamp(position - span.start, qsizetype{0}, span.end - span.start));
+        static_cast<int>(std::clamp(position - span.start, qsizetype{0}, drawn.size()));
     const qreal left = line.cursorToX(offset);
-    const qreal right = offset < span.end - span.start ? line.cursorToX(offset + 1) : left + 1;
+    const qreal right = offset < drawn.size() ? line.cursorToX(offset + 1) : left + 1;
     const qreal top = static_cast<qreal>(LineTop(index));
     return QRectF(QPointF(Margin + std::min(left, right), top),
-                  QPointF(Margin + std::max(left, right), top + LineHeight()))
+                  QPointF(Margin + std::max(left, right), top + LineHeight(index)))
         .toAlignedRect();
 }
 
 void RichTextBox::EnsureVisible(qsizetype position) {
     QScrollBar* bar = verticalScrollBar();
-    const qint64 top = LineTop(text_.LineOf(position));
+    const qsizetype index = text_.LineOf(position);
+    const qint64 top = LineTop(index);
+    const qint64 bottom = top + LineHeight(index);
     if (top < 0) {
         bar->setValue(static_cast<int>(bar->value() + top));
-    } else if (top + LineHeight() > viewport()->height()) {
-        bar->setValue(static_cast<int>(bar->value() + top + LineHeight() - viewport()->height()));
+    } else if (bottom > viewport()->height()) {
+        bar->setValue(static_cast<int>(bar->value() + bottom - viewport()->height()));
     }
 }
 

@@ -67,9 +67,15 @@ class RichTextBox : public QAbstractScrollArea {
     qreal WrapWidth() const;
     // The font the view lays its text out in.
     QFont ViewFont() const { return font(); }
+    // The height of a line of the view's font alone, and of shown line index, which a
+    // character of a taller fallback font makes taller.
     int LineHeight() const;
-    // Lays shown line index out in layout, which holds its text; returns its one line.
-    QTextLine LayOutLine(QTextLayout& layout) const;
+    int LineHeight(qsizetype index) const { return text_.LineHeight(index); }
+    // Lays shown line index out in layout, which holds its text (or the part of it DrawnText
+    // gives); returns its one line.
+    QTextLine LayOutLine(QTextLayout& layout, qsizetype index) const;
+    // The text of shown line index up to a little past the view's right edge.
+    QString DrawnText(qsizetype index) const;
     // The top of shown line index in the viewport.
     qint64 LineTop(qsizetype index) const;
     void Copy() const;
