@@ -72,11 +72,11 @@ void Keep(KeptLines& kept, const QString& text, qsizetype position, qsizetype en
     kept.font = font;
     kept.width = width;
     kept.lines.clear();
-    const bool rightToLeft =
-        FirstStrongIsRightToLeft(
-            QStringView(text).sliced(paragraphStart, kept.end - paragraphStart))
-            .value_or(false);
-    LineWrapper(font, width, target, false).Wrap(text, position, kept.end, rightToLeft, kept.lines);
+    const QStringView paragraph =
+        QStringView(text).sliced(paragraphStart, kept.end - paragraphStart);
+    LineWrapper(font, width, target, false)
+        .Wrap(text, position, kept.end, FirstStrongIsRightToLeft(paragraph).value_or(false),
+              LastStrong(paragraph.first(position - paragraphStart), QChar::DirON), kept.lines);
 }
 
 }  // namespace
@@ -124,11 +124,20 @@ LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
             }
             if (render) {
                 const LineSpan span = line->span;
-                QTextLayout layout(
-                    DrawnPart(QStringView(text).sliced(span.start, span.end - span.start), width)
-                        .toString(),
-                    font, target);
-                const QTextLine drawn = LayOutWrappedLine(layout, line->rightToLeft, width, false);
+                const auto text = [&](auto l) {
+                    return QStringView(box.Text())
+                        .sliced(l->span.start, l->span.end - l->span.start);
+                };
+                const bool first = line == kept.lines.cbegin();
+                const auto next = line + 1;
+                const bool last = next == kept.lines.cend();
+                const DrawnLine drawnLine = DrawnLineText(
+                    (first ? line : line - 1)->strongBefore, first ? QStringView() : text(line - 1),
+                    text(line), last ? QStringView() : text(next),
+                    last ? QStringView() : ParagraphAhead(box.Text(), next->span.end), width);
+                QTextLayout layout(drawnLine.text, font, target);
+                const QTextLine drawn =
+                    LayOutWrappedLine(layout, drawnLine.start, line->rightToLeft, width, false);
                 drawn.draw(&painter, QPointF(left, y));
             }
             y += line->height;

@@ -19,6 +19,22 @@ constexpr qsizetype BreakLookahead = 32;
 // Code units before a window's end that a kept line must end by, when the window ends inside a
 // word: a break opportunity depends on a few characters after it.
 constexpr qsizetype EndGuard = 8;
+// Characters after a drawn line's neighbours searched for a strong character.
+constexpr qsizetype Lookahead = 256;
+
+// A mark of no width with a strong character's class, or nothing.
+QString Mark(QChar::Direction strong) {
+    switch (strong) {
+        case QChar::DirL:
+            return QChar(0x200E);
+        case QChar::DirR:
+            return QChar(0x200F);
+        case QChar::DirAL:
+            return QChar(0x061C);
+        default:
+            return QString();
+    }
+}
 
 }  // namespace
 
@@ -26,6 +42,8 @@ QTextOption LineOption(bool rightToLeft) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // A line begins at its direction's side, as in a text view.
+    option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     return option;
 }
 
@@ -79,16 +97,65 @@ QStringView DrawnPart(QStringView line, qreal width) {
     return line.first(line.size() - blanks + shownBlanks);
 }
 
-QTextLine LayOutWrappedLine(QTextLayout& layout, bool rightToLeft, qreal width, bool withLeading) {
-    QTextOption option = LineOption(rightToLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
+QChar::Direction LastStrong(QStringView text, QChar::Direction before) {
+    for (qsizetype i = text.size(); i-- > 0;) {
+        char32_t c = text[i].unicode();
+        if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i - 1], text[i]);
+            --i;
+        }
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL) {
+            return direction;
+        }
+    }
+    return before;
+}
+
+QStringView ParagraphAhead(QStringView text, qsizetype from) {
+    const QStringView ahead = text.sliced(from, std::min<qsizetype>(text.size() - from, Lookahead));
+    const auto end =
+        std::find_if(ahead.begin(), ahead.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return ahead.first(end - ahead.begin());
+}
+
+DrawnLine DrawnLineText(QChar::Direction strongBefore, QStringView before, QStringView line,
+                        QStringView after, QStringView beyond, qreal width) {
+    DrawnLine drawn;
+    drawn.text = Mark(strongBefore);
+    // The lines before and after are wrapped as in the paragraph, from a line's start.
+    drawn.text += DrawnPart(before, width);
+    drawn.start = drawn.text.size();
+    drawn.text += DrawnPart(line, width);
+    drawn.text += DrawnPart(after, width);
+    drawn.text += beyond;
+    return drawn;
+}
+
+QTextLine LayOutWrappedLine(QTextLayout& layout, qsizetype start, bool rightToLeft, qreal width,
+                            bool withLeading) {
+    layout.setTextOption(LineOption(rightToLeft));
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLeadingIncluded(withLeading);
-    line.setLineWidth(width);
+    QTextLine drawn;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(withLeading);
+        line.setLineWidth(width);
+        if (line.textStart() == start) {
+            drawn = line;
+        }
+        // Far from the drawn line, so that a clip to it leaves them out.
+        constexpr qreal Far = 1e6;
+        line.setPosition(QPointF(0, line.textStart() < start ? -Far : Far));
+    }
     layout.endLayout();
-    return line;
+    if (!drawn.isValid()) {
+        // The line before, laid out without the text before it, ended elsewhere: the line goes
+        // without it.
+        layout.setText(layout.text().sliced(start));
+        return LayOutWrappedLine(layout, 0, rightToLeft, width, withLeading);
+    }
+    drawn.setPosition(QPointF(0, 0));
+    return drawn;
 }
 
 LineWrapper::LineWrapper(const QFont& font, qreal width, QPaintDevice* device, bool withLeading)
@@ -121,7 +188,7 @@ qreal LineWrapper::Advance(QStringView cluster, qreal x) {
 }
 
 void LineWrapper::Wrap(const QString& text, qsizetype start, qsizetype end, bool rightToLeft,
-                       std::vector<WrappedLine>& lines) {
+                       QChar::Direction strongBefore, std::vector<WrappedLine>& lines) {
     const QStringView paragraph = QStringView(text).sliced(start, end - start);
     const qsizetype size = paragraph.size();
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
@@ -147,6 +214,7 @@ void LineWrapper::Wrap(const QString& text, qsizetype start, qsizetype end, bool
 
     qsizetype lineStart = 0;
     qreal linesWanted = LinesPerWindow;
+    bool shapeJoined = true;
     do {
         // The estimate: where the lines wanted end, and a break opportunity a little past it.
         qsizetype reach = lineStart;
@@ -166,24 +234,35 @@ void LineWrapper::Wrap(const QString& text, qsizetype start, qsizetype end, bool
         const bool toTheEnd = windowEnd == size;
         const bool atBreak = toTheEnd || isBreak(windowEnd);
 
-        QTextLayout layout(paragraph.sliced(lineStart, windowEnd - lineStart).toString(), font_,
+        // A line that begins inside a word of a joining script is shaped joined to the line
+        // before it, so the window then begins with that line again.
+        const bool joined = shapeJoined && lineStart > 0 && !lines.empty() &&
+                            lines.back().span.end == start + lineStart &&
+                            paragraph[lineStart - 1].joiningType() != QChar::Joining_None &&
+                            paragraph[lineStart].joiningType() != QChar::Joining_None;
+        const qsizetype windowStart = joined ? lines.back().span.start - start : lineStart;
+        QTextLayout layout(paragraph.sliced(windowStart, windowEnd - windowStart).toString(), font_,
                            device_);
         layout.setTextOption(LineOption(rightToLeft));
         std::vector<WrappedLine> laidOut;
-        qint64 top = lines.empty() ? 0 : lines.back().top + lines.back().height;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLeadingIncluded(withLeading_);
             line.setLineWidth(width_);
-            const qsizetype lineEnd = lineStart + line.textStart() + line.textLength();
-            const int height = static_cast<int>(std::ceil(line.height()));
-            laidOut.push_back({{start + lineStart + line.textStart(), start + lineEnd},
-                               top,
-                               height,
-                               rightToLeft});
-            top += height;
+            const qsizetype lineBegin = windowStart + line.textStart();
+            if (lineBegin >= lineStart) {
+                laidOut.push_back({{start + lineBegin, start + lineBegin + line.textLength()},
+                                   0,
+                                   static_cast<int>(std::ceil(line.height())),
+                                   rightToLeft,
+                                   QChar::DirON});
+            }
         }
         layout.endLayout();
+        if (laidOut.empty() || laidOut.front().span.start != start + lineStart) {
+            shapeJoined = false;  // the line before ended elsewhere: this line goes alone
+            continue;
+        }
 
         // The window's last line may go on past its end; a line ending just before an end inside
         // a word may break where the rest of the word would not let it.
@@ -211,8 +290,19 @@ void LineWrapper::Wrap(const QString& text, qsizetype start, qsizetype end, bool
             linesWanted *= 2;  // the estimate fell short of a whole line
             continue;
         }
+        for (std::size_t i = 0; i < kept; ++i) {
+            laidOut[i].top = lines.empty() && i == 0 ? 0
+                             : i == 0                ? lines.back().top + lines.back().height
+                                                     : laidOut[i - 1].top + laidOut[i - 1].height;
+            laidOut[i].strongBefore = strongBefore;
+            strongBefore =
+                LastStrong(QStringView(text).sliced(laidOut[i].span.start,
+                                                    laidOut[i].span.end - laidOut[i].span.start),
+                           strongBefore);
+        }
         lines.insert(lines.end(), laidOut.begin(), laidOut.begin() + static_cast<long>(kept));
         lineStart = lines.back().span.end - start;
         linesWanted = LinesPerWindow;
+        shapeJoined = true;
     } while (lineStart < size);
 }

@@ -31,6 +31,10 @@ struct WrappedLine {
     qint64 top;
     int height;
     bool rightToLeft;
+    // The class of the last strong character of the paragraph before the line (QChar::DirL,
+    // DirR or DirAL), or DirON when there is none: it decides how the line's digits and
+    // neutrals read.
+    QChar::Direction strongBefore;
 };
 
 // The text option of every line, in wrapping and in drawing.
@@ -40,6 +44,9 @@ QTextOption LineOption(bool rightToLeft);
 // character says; none when the text holds no strong character.
 std::optional<bool> FirstStrongIsRightToLeft(QStringView text);
 
+// The class of the last strong character of text, or before when it has none.
+QChar::Direction LastStrong(QStringView text, QChar::Direction before);
+
 // A blank that hangs past the end of a line (a non-breaking space is no such blank).
 bool IsHangingBlank(QChar c);
 
@@ -47,9 +54,24 @@ bool IsHangingBlank(QChar c);
 // its end is cut a little past width, so that it costs nothing to draw.
 QStringView DrawnPart(QStringView line, qreal width);
 
-// Lays out layout, which holds a wrapped line's text or its drawn part, as that one line of
-// width pixels, in the wrapping's option without wrapping again; returns the line.
-QTextLine LayOutWrappedLine(QTextLayout& layout, bool rightToLeft, qreal width, bool withLeading);
+// A wrapped line as it is drawn: its text between the lines before and after it in its
+// paragraph, after a mark of the strong character before them and followed by beyond, some of
+// the paragraph's text after them; these decide its reading order and its end as in the whole
+// paragraph. And where in that text the line begins.
+struct DrawnLine {
+    QString text;
+    qsizetype start;
+};
+// The text from from on that a DrawnLine looks at beyond the lines: a little of it, up to the
+// end of its paragraph.
+QStringView ParagraphAhead(QStringView text, qsizetype from);
+DrawnLine DrawnLineText(QChar::Direction strongBefore, QStringView before, QStringView line,
+                        QStringView after, QStringView beyond, qreal width);
+
+// Lays out the text of a DrawnLine in layout as lines of width pixels in the wrapping's option;
+// returns the line that begins at start, at the layout's origin, the others far from it.
+QTextLine LayOutWrappedLine(QTextLayout& layout, qsizetype start, bool rightToLeft, qreal width,
+                            bool withLeading);
 
 class LineWrapper {
   public:
@@ -58,10 +80,10 @@ class LineWrapper {
     LineWrapper(const QFont& font, qreal width, QPaintDevice* device, bool withLeading);
 
     // Appends the lines of text[start, end), which holds no line break and is laid out in
-    // direction rightToLeft, to lines, each below the one before; an empty paragraph is one
-    // empty line.
+    // direction rightToLeft after strongBefore, to lines, each below the one before; an empty
+    // paragraph is one empty line.
     void Wrap(const QString& text, qsizetype start, qsizetype end, bool rightToLeft,
-              std::vector<WrappedLine>& lines);
+              QChar::Direction strongBefore, std::vector<WrappedLine>& lines);
 
   private:
     // The estimated advance of cluster at x from the line's start.

@@ -57,11 +57,18 @@ QString RichTextBox::SelectedText() const {
 }
 
 QTextLine RichTextBox::LayOutLine(QTextLayout& layout, qsizetype index) const {
-    return LayOutWrappedLine(layout, text_.IsRightToLeft(index), WrapWidth(), true);
-}
-
-QString RichTextBox::DrawnText(qsizetype index) const {
-    return DrawnPart(text_.LineText(index), viewport()->width()).toString();
+    const LineSpan span = text_.Line(index);
+    // The lines before and after it in its paragraph.
+    const bool previous = index > 0 && text_.Line(index - 1).end == span.start;
+    const bool next = index + 1 < text_.LineCount() && text_.Line(index + 1).start == span.end;
+    const DrawnLine drawn =
+        DrawnLineText(text_.StrongBefore(previous ? index - 1 : index),
+                      previous ? text_.LineText(index - 1) : QStringView(), text_.LineText(index),
+                      next ? text_.LineText(index + 1) : QStringView(),
+                      next ? ParagraphAhead(Text(), text_.Line(index + 1).end) : QStringView(),
+                      viewport()->width());
+    layout.setText(drawn.text);
+    return LayOutWrappedLine(layout, drawn.start, text_.IsRightToLeft(index), WrapWidth(), true);
 }
 
 qint64 RichTextBox::LineTop(qsizetype index) const {
@@ -114,19 +121,22 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
     const qsizetype selectionEnd = std::max(anchor_, position_);
     for (qsizetype i = first; i <= last; ++i) {
         const LineSpan span = text_.Line(i);
-        QTextLayout layout(DrawnText(i), ViewFont(), viewport());
-        LayOutLine(layout, i);
+        QTextLayout layout(QString(), ViewFont(), viewport());
+        const QTextLine line = LayOutLine(layout, i);
         QList<QTextLayout::FormatRange> selection;
         if (selectionStart < span.end && selectionEnd > span.start) {
             QTextLayout::FormatRange range;
-            range.start = static_cast<int>(std::max(selectionStart, span.start) - span.start);
-            range.length =
-                static_cast<int>(std::min(selectionEnd, span.end) - span.start) - range.start;
+            range.start = static_cast<int>(std::max(selectionStart, span.start) - span.start) +
+                          line.textStart();
+            range.length = static_cast<int>(std::min(selectionEnd, span.end) - span.start) +
+                           line.textStart() - range.start;
             range.format.setBackground(palette().brush(QPalette::Highlight));
             range.format.setForeground(palette().brush(QPalette::HighlightedText));
             selection << range;
         }
-        layout.draw(&painter, QPointF(Margin, static_cast<qreal>(LineTop(i))), selection);
+        const QPointF origin(Margin, static_cast<qreal>(LineTop(i)));
+        layout.draw(&painter, origin, selection,
+                    QRectF(QPointF(0, origin.y()), QSizeF(viewport()->width(), LineHeight(i))));
     }
 }
 
@@ -150,22 +160,24 @@ qsizetype RichTextBox::PositionAt(QPoint point) const {
         return 0;
     }
     const qsizetype index = text_.LineAtY(y);
-    QTextLayout layout(DrawnText(index), ViewFont(), viewport());
+    const LineSpan span = text_.Line(index);
+    QTextLayout layout(QString(), ViewFont(), viewport());
     const QTextLine line = LayOutLine(layout, index);
-    return text_.Line(index).start + line.xToCursor(point.x() - Margin);
+    const qsizetype offset = line.xToCursor(point.x() - Margin) - line.textStart();
+    return span.start + std::clamp<qsizetype>(offset, 0, span.end - span.start);
 }
 
 QRect RichTextBox::CharacterRect(qsizetype position) const {
     const qsizetype index = text_.LineOf(position);
     const LineSpan span = text_.Line(index);
-    const QString drawn = DrawnText(index);
-    QTextLayout layout(drawn, ViewFont(), viewport());
+    QTextLayout layout(QString(), ViewFont(), viewport());
     const QTextLine line = LayOutLine(layout, index);
     // Past the drawn part of a long run of blanks, a character stands at its end.
     const int offset =
-        static_cast<int>(std::clamp(position - span.start, qsizetype{0}, drawn.size()));
-    const qreal left = line.cursorToX(offset);
-    const qreal right = offset < drawn.size() ? line.cursorToX(offset + 1) : left + 1;
+        static_cast<int>(std::clamp<qsizetype>(position - span.start, 0, line.textLength()));
+    const qreal left = line.cursorToX(line.textStart() + offset);
+    const qreal right =
+        offset < line.textLength() ? line.cursorToX(line.textStart() + offset + 1) : left + 1;
     const qreal top = static_cast<qreal>(LineTop(index));
     return QRectF(QPointF(Margin + std::min(left, right), top),
                   QPointF(Margin + std::max(left, right), top + LineHeight(index)))

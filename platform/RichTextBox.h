@@ -71,11 +71,10 @@ class RichTextBox : public QAbstractScrollArea {
     // character of a taller fallback font makes taller.
     int LineHeight() const;
     int LineHeight(qsizetype index) const { return text_.LineHeight(index); }
-    // Lays shown line index out in layout, which holds its text (or the part of it DrawnText
-    // gives); returns its one line.
+    // Lays shown line index out in layout, which it gives the line's text with the lines around
+    // it in its paragraph; returns its line, whose textStart() is where the line's own text
+    // begins.
     QTextLine LayOutLine(QTextLayout& layout, qsizetype index) const;
-    // The text of shown line index up to a little past the view's right edge.
-    QString DrawnText(qsizetype index) const;
     // The top of shown line index in the viewport.
     qint64 LineTop(qsizetype index) const;
     void Copy() const;

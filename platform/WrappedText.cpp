@@ -43,9 +43,10 @@ void WrappedText::Append(const QString& piece) {
     }
     // The lines before the paragraph's last stay as they are: text after a line's end that
     // did not fit on it does not fit either when more follows.
-    const qsizetype resume = lines_.back().span.start;
+    const WrappedLine resumed = lines_.back();
     lines_.pop_back();
-    wrapper_.Wrap(text_, resume, extended.end, extended.rightToLeft, lines_);
+    wrapper_.Wrap(text_, resumed.span.start, extended.end, extended.rightToLeft,
+                  resumed.strongBefore, lines_);
     WrapFrom(last + 1);
 }
 
@@ -106,6 +107,7 @@ void WrappedText::WrapFrom(std::size_t first) {
         Paragraph& paragraph = paragraphs_[p];
         FindDirection(paragraph, paragraph.start);
         paragraph.firstLine = lines_.size();
-        wrapper_.Wrap(text_, paragraph.start, paragraph.end, paragraph.rightToLeft, lines_);
+        wrapper_.Wrap(text_, paragraph.start, paragraph.end, paragraph.rightToLeft, QChar::DirON,
+                      lines_);
     }
 }

@@ -30,6 +30,7 @@ class WrappedText {
     qint64 LineTop(qsizetype index) const { return At(index).top; }
     int LineHeight(qsizetype index) const { return At(index).height; }
     bool IsRightToLeft(qsizetype index) const { return At(index).rightToLeft; }
+    QChar::Direction StrongBefore(qsizetype index) const { return At(index).strongBefore; }
     // The height of all the lines.
     qint64 Height() const { return lines_.back().top + lines_.back().height; }
 
