@@ -123,6 +123,27 @@ void BM_FirstPaintAfterBlankLine(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPaintAfterBlankLine)->Unit(benchmark::kMillisecond);
 
+// 1,000 appends of 700 characters with no line break to a shown history box: each extends the
+// one long line that the ones before made.
+void BM_AppendsToOneLine(benchmark::State& state) {
+    RichTextBox box;
+    box.resize(193, 267);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box)) {
+        state.SkipWithError("the box was not shown");
+        return;
+    }
+    const QString piece = LongSum(100);
+    for (auto _ : state) {
+        box.SetText(QString());
+        for (int i = 0; i < 1000; ++i) {
+            box.AppendText(piece);
+        }
+    }
+    state.counters["chars"] = box.Text().size();
+}
+BENCHMARK(BM_AppendsToOneLine)->Unit(benchmark::kMillisecond);
+
 // From constructing frmMain to its window shown on the screen, in a running application.
 void BM_WindowToShown(benchmark::State& state) {
     for (auto _ : state) {
