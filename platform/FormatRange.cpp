@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "LineWrapper.h"
@@ -29,6 +30,10 @@ class KeptLines : public QObject {
     QFont font;
     qreal width = -1;
     std::vector<WrappedLine> lines;
+    // The wrapping, with the advances it measured, for the next paragraphs in the same font,
+    // width and target.
+    QPaintDevice* target = nullptr;
+    std::optional<LineWrapper> wrapper;
 };
 
 KeptLines& KeptLinesOf(RichTextBox& box) {
@@ -68,15 +73,19 @@ void Keep(KeptLines& kept, const QString& text, qsizetype position, qsizetype en
     while (kept.end < end && !IsLineBreak(text[kept.end])) {
         ++kept.end;
     }
+    if (!kept.wrapper || kept.font != font || kept.width != width || kept.target != target) {
+        kept.wrapper.emplace(font, width, target, false);
+    }
     kept.text = text;
     kept.font = font;
     kept.width = width;
+    kept.target = target;
     kept.lines.clear();
     const QStringView paragraph =
         QStringView(text).sliced(paragraphStart, kept.end - paragraphStart);
-    LineWrapper(font, width, target, false)
-        .Wrap(text, position, kept.end, FirstStrongIsRightToLeft(paragraph).value_or(false),
-              LastStrong(paragraph.first(position - paragraphStart), QChar::DirON), kept.lines);
+    kept.wrapper->Wrap(
+        text, position, kept.end, FirstStrongIsRightToLeft(paragraph).value_or(false),
+        LastStrong(paragraph.first(position - paragraphStart), QChar::DirON), kept.lines);
 }
 
 }  // namespace
@@ -124,17 +133,8 @@ LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
             }
             if (render) {
                 const LineSpan span = line->span;
-                const auto text = [&](auto l) {
-                    return QStringView(box.Text())
-                        .sliced(l->span.start, l->span.end - l->span.start);
-                };
-                const bool first = line == kept.lines.cbegin();
-                const auto next = line + 1;
-                const bool last = next == kept.lines.cend();
                 const DrawnLine drawnLine = DrawnLineText(
-                    (first ? line : line - 1)->strongBefore, first ? QStringView() : text(line - 1),
-                    text(line), last ? QStringView() : text(next),
-                    last ? QStringView() : ParagraphAhead(box.Text(), next->span.end), width);
+                    text, kept.lines, static_cast<std::size_t>(line - kept.lines.cbegin()), width);
                 QTextLayout layout(drawnLine.text, font, target);
                 const QTextLine drawn =
                     LayOutWrappedLine(layout, drawnLine.start, line->rightToLeft, width, false);

@@ -19,8 +19,6 @@ constexpr qsizetype BreakLookahead = 32;
 // Code units before a window's end that a kept line must end by, when the window ends inside a
 // word: a break opportunity depends on a few characters after it.
 constexpr qsizetype EndGuard = 8;
-// Characters after a drawn line's neighbours searched for a strong character.
-constexpr qsizetype Lookahead = 256;
 
 // A mark of no width with a strong character's class, or nothing.
 QString Mark(QChar::Direction strong) {
@@ -112,22 +110,40 @@ QChar::Direction LastStrong(QStringView text, QChar::Direction before) {
     return before;
 }
 
-QStringView ParagraphAhead(QStringView text, qsizetype from) {
-    const QStringView ahead = text.sliced(from, std::min<qsizetype>(text.size() - from, Lookahead));
-    const auto end =
-        std::find_if(ahead.begin(), ahead.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-    return ahead.first(end - ahead.begin());
-}
-
-DrawnLine DrawnLineText(QChar::Direction strongBefore, QStringView before, QStringView line,
-                        QStringView after, QStringView beyond, qreal width) {
-    DrawnLine drawn;
-    drawn.text = Mark(strongBefore);
+DrawnLine DrawnLineText(const QString& text, const std::vector<WrappedLine>& lines,
+                        std::size_t index, qreal width) {
+    const auto textOf = [&](std::size_t i) {
+        return QStringView(text).sliced(lines[i].span.start,
+                                        lines[i].span.end - lines[i].span.start);
+    };
+    const WrappedLine& line = lines[index];
+    const bool previous = index > 0 && lines[index - 1].span.end == line.span.start;
+    const bool next = index + 1 < lines.size() && lines[index + 1].span.start == line.span.end;
+    // Characters after the lines searched for what decides the line's reading order.
+    constexpr qsizetype Lookahead = 256;
+    QStringView beyond;
+    if (next) {
+        const qsizetype from = lines[index + 1].span.end;
+        beyond = QStringView(text).sliced(from, std::min(text.size() - from, Lookahead));
+        beyond = beyond.first(std::find_if(beyond.begin(), beyond.end(),
+                                           [](QChar c) { return c == u'\r' || c == u'\n'; }) -
+                              beyond.begin());
+    }
+    DrawnLine drawn{QString(), 0};
+    if (!previous && !next) {  // the line is its whole paragraph
+        drawn.text = DrawnPart(textOf(index), width).toString();
+        return drawn;
+    }
+    drawn.text = Mark(lines[previous ? index - 1 : index].strongBefore);
     // The lines before and after are wrapped as in the paragraph, from a line's start.
-    drawn.text += DrawnPart(before, width);
+    if (previous) {
+        drawn.text += DrawnPart(textOf(index - 1), width);
+    }
     drawn.start = drawn.text.size();
-    drawn.text += DrawnPart(line, width);
-    drawn.text += DrawnPart(after, width);
+    drawn.text += DrawnPart(textOf(index), width);
+    if (next) {
+        drawn.text += DrawnPart(textOf(index + 1), width);
+    }
     drawn.text += beyond;
     return drawn;
 }
@@ -294,11 +310,10 @@ void LineWrapper::Wrap(const QString& text, qsizetype start, qsizetype end, bool
             laidOut[i].top = lines.empty() && i == 0 ? 0
                              : i == 0                ? lines.back().top + lines.back().height
                                                      : laidOut[i - 1].top + laidOut[i - 1].height;
+            const QStringView lineText = QStringView(text).sliced(
+                laidOut[i].span.start, laidOut[i].span.end - laidOut[i].span.start);
             laidOut[i].strongBefore = strongBefore;
-            strongBefore =
-                LastStrong(QStringView(text).sliced(laidOut[i].span.start,
-                                                    laidOut[i].span.end - laidOut[i].span.start),
-                           strongBefore);
+            strongBefore = LastStrong(lineText, strongBefore);
         }
         lines.insert(lines.end(), laidOut.begin(), laidOut.begin() + static_cast<long>(kept));
         lineStart = lines.back().span.end - start;

@@ -54,19 +54,17 @@ bool IsHangingBlank(QChar c);
 // its end is cut a little past width, so that it costs nothing to draw.
 QStringView DrawnPart(QStringView line, qreal width);
 
-// A wrapped line as it is drawn: its text between the lines before and after it in its
-// paragraph, after a mark of the strong character before them and followed by beyond, some of
-// the paragraph's text after them; these decide its reading order and its end as in the whole
-// paragraph. And where in that text the line begins.
+// A wrapped line as it is drawn, and where in the text the line begins: between the lines before
+// and after it in its paragraph, after a mark of the strong character before them and followed
+// by a little more of the paragraph, which decide its reading order, its joining, its kerning
+// and its end as in the whole paragraph.
 struct DrawnLine {
     QString text;
     qsizetype start;
 };
-// The text from from on that a DrawnLine looks at beyond the lines: a little of it, up to the
-// end of its paragraph.
-QStringView ParagraphAhead(QStringView text, qsizetype from);
-DrawnLine DrawnLineText(QChar::Direction strongBefore, QStringView before, QStringView line,
-                        QStringView after, QStringView beyond, qreal width);
+// Line index of lines, which wrap text; the lines of its paragraph lie around it in lines.
+DrawnLine DrawnLineText(const QString& text, const std::vector<WrappedLine>& lines,
+                        std::size_t index, qreal width);
 
 // Lays out the text of a DrawnLine in layout as lines of width pixels in the wrapping's option;
 // returns the line that begins at start, at the layout's origin, the others far from it.

@@ -57,16 +57,7 @@ QString RichTextBox::SelectedText() const {
 }
 
 QTextLine RichTextBox::LayOutLine(QTextLayout& layout, qsizetype index) const {
-    const LineSpan span = text_.Line(index);
-    // The lines before and after it in its paragraph.
-    const bool previous = index > 0 && text_.Line(index - 1).end == span.start;
-    const bool next = index + 1 < text_.LineCount() && text_.Line(index + 1).start == span.end;
-    const DrawnLine drawn =
-        DrawnLineText(text_.StrongBefore(previous ? index - 1 : index),
-                      previous ? text_.LineText(index - 1) : QStringView(), text_.LineText(index),
-                      next ? text_.LineText(index + 1) : QStringView(),
-                      next ? ParagraphAhead(Text(), text_.Line(index + 1).end) : QStringView(),
-                      viewport()->width());
+    const DrawnLine drawn = text_.Drawn(index, viewport()->width());
     layout.setText(drawn.text);
     return LayOutWrappedLine(layout, drawn.start, text_.IsRightToLeft(index), WrapWidth(), true);
 }

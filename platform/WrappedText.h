@@ -30,7 +30,10 @@ class WrappedText {
     qint64 LineTop(qsizetype index) const { return At(index).top; }
     int LineHeight(qsizetype index) const { return At(index).height; }
     bool IsRightToLeft(qsizetype index) const { return At(index).rightToLeft; }
-    QChar::Direction StrongBefore(qsizetype index) const { return At(index).strongBefore; }
+    // What line index is drawn from, in a layout of width pixels.
+    DrawnLine Drawn(qsizetype index, qreal width) const {
+        return DrawnLineText(text_, lines_, static_cast<std::size_t>(index), width);
+    }
     // The height of all the lines.
     qint64 Height() const { return lines_.back().top + lines_.back().height; }
 
