@@ -132,7 +132,6 @@ LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
                 return line->span.start;
             }
             if (render) {
-                const LineSpan span = line->span;
                 const DrawnLine drawnLine = DrawnLineText(
                     text, kept.lines, static_cast<std::size_t>(line - kept.lines.cbegin()), width);
                 QTextLayout layout(drawnLine.text, font, target);
