@@ -8,7 +8,6 @@
 
 #include "FormatRange.h"
 #include "Module1.h"
-#include "PastedInputs.h"
 #include "QtPrinterObject.h"
 #include "ReportLayout.h"
 #include "RichTextBox.h"

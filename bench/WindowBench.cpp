@@ -10,7 +10,6 @@
 #include <QTest>
 #include <memory>
 
-#include "PastedInputs.h"
 #include "RichTextBox.h"
 #include "WindowTestSupport.h"
 #include "frmMain.h"
