@@ -30,12 +30,14 @@ RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void RichTextBox::SetText(const QString& text) {
+    ExpectScrollBarFor(text.size());
     text_.SetText(text);
     anchor_ = position_ = 0;
     UpdateView(true);
 }
 
 void RichTextBox::AppendText(const QString& piece) {
+    ExpectScrollBarFor(piece.size());
     text_.Append(piece);
     UpdateView(true);
 }
@@ -77,22 +79,41 @@ int RichTextBox::LineHeight() const {
                                                   std::max<qreal>(0, metrics.leading()))));
 }
 
+void RichTextBox::Rewrap(qreal width) {
+    wrappedWidth_ = width;
+    wrappedFont_ = ViewFont();
+    text_.Rewrap(wrappedFont_, wrappedWidth_, viewport());
+}
+
+void RichTextBox::ExpectScrollBarFor(qsizetype written) {
+    const QScrollBar* bar = verticalScrollBar();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || bar->isVisibleTo(this)) {
+        return;
+    }
+    // Far more characters than the view can show unscrolled, at two pixels a character: the
+    // write is wrapped once, at the width the scroll bar will leave, not once without it and
+    // again with it. A wrong guess costs only that second wrapping.
+    const qint64 shown = (viewport()->height() / LineHeight() + 1) * (WrapWidth() / 2 + 1);
+    if (written > 4 * shown) {
+        Rewrap(std::max(0, viewport()->width() - bar->sizeHint().width() - 2 * Margin));
+    }
+}
+
 void RichTextBox::UpdateView(bool toEnd) {
     QScrollBar* bar = verticalScrollBar();
+    if (ViewFont() != wrappedFont_) {
+        Rewrap(WrapWidth());
+    }
     // Showing or hiding the scroll bar changes the width once more; a narrower view never has
     // fewer lines, so this settles.
     for (;;) {
-        if (WrapWidth() != wrappedWidth_ || ViewFont() != wrappedFont_) {
-            wrappedWidth_ = WrapWidth();
-            wrappedFont_ = ViewFont();
-            text_.Rewrap(wrappedFont_, wrappedWidth_, viewport());
-        }
         const qint64 height = 2 * Margin + text_.Height();
         bar->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewport()->height(), 0,
                                                              std::numeric_limits<int>::max())));
         if (WrapWidth() == wrappedWidth_) {
             break;
         }
+        Rewrap(WrapWidth());
     }
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(LineHeight());

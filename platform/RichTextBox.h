@@ -64,6 +64,11 @@ class RichTextBox : public QAbstractScrollArea {
     // Brings the lines and the scroll bar up to date with the view's font and width; toEnd
     // scrolls to the last line.
     void UpdateView(bool toEnd);
+    // Wraps the text anew in the view's font at width.
+    void Rewrap(qreal width);
+    // Before a write of this many characters into a view without its scroll bar: wraps at the
+    // width the bar leaves when the write will surely need it.
+    void ExpectScrollBarFor(qsizetype written);
     qreal WrapWidth() const;
     // The font the view lays its text out in.
     QFont ViewFont() const { return font(); }
