@@ -11,27 +11,11 @@
 #include <QTextLayout>
 
 #include "RichTextBox.h"
+#include "ShownHistoryBox.h"
 
 namespace {
 
 constexpr int Margin = 4;  // the box's margin around its text
-
-QFont BoxFont() {
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(9.75);
-    return font;
-}
-
-std::unique_ptr<RichTextBox> ShownBox(int width) {
-    auto box = std::make_unique<RichTextBox>();
-    box->setFont(BoxFont());
-    box->resize(width, 267);
-    box->show();
-    if (!QTest::qWaitForWindowExposed(box.get())) {
-        qWarning("the box was not shown");
-    }
-    return box;
-}
 
 // Pieces of history text in the scripts and forms a paragraph may hold.
 const QStringList Words{
