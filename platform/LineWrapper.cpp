@@ -234,7 +234,7 @@ void LineWrapper::Wrap(const QString& text, qsizetype start, qsizetype end, bool
     do {
         // The estimate: where the lines wanted end, and a break opportunity a little past it.
         qsizetype reach = lineStart;
-        for (qreal x = 0; reach < size && x <= width_ * linesWanted;) {
+        for (qreal x = 0; reach < size && x <= std::max<qreal>(width_, 1) * linesWanted;) {
             const qsizetype next = nextCluster(reach);
             x += Advance(paragraph.sliced(reach, next - reach), x);
             reach = next;

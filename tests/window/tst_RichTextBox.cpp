@@ -124,6 +124,22 @@ class RichTextBoxTest : public QObject {
         QVERIFY(appended.ShownLines().size() > 100);
     }
 
+    // A view too narrow for any character still shows all of the text, a cluster a line.
+    void viewWithoutRoom_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sum") << QString("12+34");
+        QTest::newRow("marks and flags")
+            << QString::fromUcs4(U"e\u0301\U0001F1E9\U0001F1EA\u200B\u200B");
+        QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم");
+    }
+    void viewWithoutRoom() {
+        QFETCH(QString, text);
+        auto box = ShownBox(2);
+        box->SetText(text);
+        QVERIFY(box->LineCount() >= 2);
+        QCOMPARE(box->ShownLines().join(QString()), text);
+    }
+
     void replaceAndEmpty() {
         RichTextBox box;
         box.SetText("old\r\ntext");
