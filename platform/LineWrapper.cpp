@@ -134,7 +134,13 @@ DrawnLine DrawnLineText(const QString& text, const std::vector<WrappedLine>& lin
         drawn.text = DrawnPart(textOf(index), width).toString();
         return drawn;
     }
+    // The mark joins the first line's letters as the letters before them would; before a blank,
+    // which Qt would break after, it stands on a line of its own.
+    const QStringView first = textOf(previous ? index - 1 : index);
     drawn.text = Mark(lines[previous ? index - 1 : index].strongBefore);
+    if (!drawn.text.isEmpty() && !first.isEmpty() && IsHangingBlank(first.front())) {
+        drawn.text += QChar(QChar::LineSeparator);
+    }
     // The lines before and after are wrapped as in the paragraph, from a line's start.
     if (previous) {
         drawn.text += DrawnPart(textOf(index - 1), width);

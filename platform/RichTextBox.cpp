@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -85,17 +86,26 @@ void RichTextBox::Rewrap(qreal width) {
     text_.Rewrap(wrappedFont_, wrappedWidth_, viewport());
 }
 
-void RichTextBox::ExpectScrollBarFor(qsizetype written) {
+qreal RichTextBox::WrapWidthWith(bool scrollBar) const {
+    // The scroll bar shows or hides when the event loop next lays the view out; it takes its
+    // width from the viewport unless it is drawn over it.
     const QScrollBar* bar = verticalScrollBar();
-    if (verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || bar->isVisibleTo(this)) {
-        return;
+    int width = viewport()->width();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+        !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar) &&
+        scrollBar != bar->isVisibleTo(this)) {
+        width += scrollBar ? -bar->sizeHint().width() : bar->sizeHint().width();
     }
+    return std::max(0, width - 2 * Margin);
+}
+
+void RichTextBox::ExpectScrollBarFor(qsizetype written) {
     // Far more characters than the view can show unscrolled, at two pixels a character: the
     // write is wrapped once, at the width the scroll bar will leave, not once without it and
     // again with it. A wrong guess costs only that second wrapping.
     const qint64 shown = (viewport()->height() / LineHeight() + 1) * (WrapWidth() / 2 + 1);
     if (written > 4 * shown) {
-        Rewrap(std::max(0, viewport()->width() - bar->sizeHint().width() - 2 * Margin));
+        Rewrap(WrapWidthWith(true));
     }
 }
 
@@ -104,16 +114,17 @@ void RichTextBox::UpdateView(bool toEnd) {
     if (ViewFont() != wrappedFont_) {
         Rewrap(WrapWidth());
     }
-    // Showing or hiding the scroll bar changes the width once more; a narrower view never has
-    // fewer lines, so this settles.
+    // Wrapped at the width the view has once the scroll bar shows or hides as the text needs;
+    // a narrower view never has fewer lines, so this settles.
     for (;;) {
         const qint64 height = 2 * Margin + text_.Height();
-        bar->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewport()->height(), 0,
-                                                             std::numeric_limits<int>::max())));
-        if (WrapWidth() == wrappedWidth_) {
+        const qreal width = WrapWidthWith(height > viewport()->height());
+        if (width == wrappedWidth_) {
+            bar->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewport()->height(), 0,
+                                                                 std::numeric_limits<int>::max())));
             break;
         }
-        Rewrap(WrapWidth());
+        Rewrap(width);
     }
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(LineHeight());

@@ -66,9 +66,11 @@ class RichTextBox : public QAbstractScrollArea {
     void UpdateView(bool toEnd);
     // Wraps the text anew in the view's font at width.
     void Rewrap(qreal width);
-    // Before a write of this many characters into a view without its scroll bar: wraps at the
-    // width the bar leaves when the write will surely need it.
+    // Before a write of this many characters: wraps at the width the scroll bar leaves when the
+    // write will surely need it.
     void ExpectScrollBarFor(qsizetype written);
+    // The width to wrap at once the scroll bar is shown, or hidden.
+    qreal WrapWidthWith(bool scrollBar) const;
     qreal WrapWidth() const;
     // The font the view lays its text out in.
     QFont ViewFont() const { return font(); }

@@ -105,11 +105,12 @@ class RichTextBoxLayoutTest : public QObject {
         QFETCH(int, width);
         QFETCH(uint, seed);
         auto box = ShownBox(width);
-        const qreal wrapWidth = box->viewport()->width() - 2 * Margin;
         QRandomGenerator random(seed);
         for (int sample = 0; sample < 25; ++sample) {
             const QString paragraph = Paragraph(random);
             box->SetText(paragraph);
+            QApplication::processEvents();  // the scroll bar shows or hides
+            const qreal wrapWidth = box->viewport()->width() - 2 * Margin;
             QTextLayout layout(paragraph, BoxFont(), box->viewport());
             const QList<QtLine> expected = QtLines(layout, wrapWidth);
             const QString where = QString("sample %1: %2").arg(sample).arg(paragraph);
