@@ -26,7 +26,8 @@ class KeptLines : public QObject {
     // The box's text that they wrap, shared while they are kept: a write to the box copies it,
     // and the lines no longer match it.
     QString text;
-    qsizetype end = -1;  // of the part
+    qsizetype end = -1;    // of the part
+    qsizetype limit = -1;  // the end of the range they were wrapped for
     QFont font;
     qreal width = -1;
     std::vector<WrappedLine> lines;
@@ -52,7 +53,7 @@ std::vector<WrappedLine>::const_iterator KeptLineAt(const KeptLines& kept, const
                                                     const QFont& font, qreal width) {
     if (kept.text.constData() != text.constData() || kept.text.size() != text.size() ||
         kept.font != font || kept.width != width || kept.lines.empty() ||
-        position > kept.lines.back().span.start || kept.end > end) {
+        position > kept.lines.back().span.start || kept.limit != end) {
         return kept.lines.cend();
     }
     const auto line =
@@ -76,6 +77,7 @@ void Keep(KeptLines& kept, const QString& text, qsizetype position, qsizetype en
     if (!kept.wrapper || kept.font != font || kept.width != width || kept.target != target) {
         kept.wrapper.emplace(font, width, target, false);
     }
+    kept.limit = end;
     kept.text = text;
     kept.font = font;
     kept.width = width;
