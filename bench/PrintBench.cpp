@@ -1,5 +1,6 @@
 // Report printing at growing lengths: the cost of a page must not grow with the history, so
-// 1,000 pages should take about ten times as long as 100.
+// 1,000 pages should take about ten times as long as 100, and the report of one entry ten times
+// as long about ten times as long.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "QtPrinterObject.h"
 #include "ReportLayout.h"
 #include "RichTextBox.h"
+#include "WindowTestSupport.h"
 
 namespace {
 
@@ -70,5 +72,21 @@ void BM_FormatRangeLayout(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_FormatRangeLayout)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// "Print" as the user clicks it, title lines and every page onto a PDF file, with the history
+// holding the entry of a pasted sum of range(0) terms.
+void BM_PrintLongEntry(benchmark::State& state) {
+    QTemporaryDir dir;
+    frmMainServices services = OrdinaryDay();
+    services.Printer = std::make_shared<QtPrinterObject>(dir.filePath("report.pdf"));
+    const auto window = StartedWindow(std::move(services));
+    const QString sum = LongSum(static_cast<int>(state.range(0)));
+    Find<RichTextBox>(*window, "list1")->SetText(HistoryEntry(sum, "5.00"));
+    for (auto _ : state) {
+        Click(*window, "Command1");
+    }
+    state.counters["entry_chars"] = sum.size();
+}
+BENCHMARK(BM_PrintLongEntry)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Main window benchmarks: the "=" command with a short and a long history and on a long pasted
-// input, the first paint after it, and the time from constructing the main window, or from
+// Main window benchmarks: the "=" command with a short and a long history and on long pasted
+// inputs, the first paint after it, and the time from constructing the main window, or from
 // starting a process, to the shown window.
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -64,23 +64,9 @@ void BM_Equals(benchmark::State& state) {
 }
 BENCHMARK(BM_Equals)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// A pasted sum of terms six-digit numbers, 100000+100001+..., seven characters a term.
-QString LongSum(int terms) {
-    QString sum;
-    sum.reserve(terms * 7);
-    for (int i = 0; i < terms; ++i) {
-        if (i > 0) {
-            sum += u'+';
-        }
-        sum += QString::number(100000 + i);
-    }
-    return sum;
-}
-
-// The whole "=" command on a pasted sum of range(0) terms into an empty history, until the
-// window has handled everything the command left waiting; or, with paint set, the first paint
-// of the window after it.
-void EqualsOnLongSum(benchmark::State& state, bool paint) {
+// The whole "=" command on a pasted input into an empty history, until the window has handled
+// everything the command left waiting; or, with paint set, the first paint of the window after it.
+void EqualsOnPaste(benchmark::State& state, const QString& pasted, bool paint) {
     const auto shown = ShownWindow(state);
     if (!shown) {
         return;
@@ -89,7 +75,6 @@ void EqualsOnLongSum(benchmark::State& state, bool paint) {
     auto* input = window.findChild<QLineEdit*>("txtInput");
     auto* equals = window.findChild<QPushButton*>("cmdEquals");
     auto* clear = window.findChild<QPushButton*>("cmdClear");
-    const QString sum = LongSum(static_cast<int>(state.range(0)));
     // A blink of the caret repaints the input box, which shapes the whole long input; it comes
     // every half second whether "=" runs or not, so it is kept out of the timings.
     const int flashTime = QApplication::cursorFlashTime();
@@ -97,7 +82,7 @@ void EqualsOnLongSum(benchmark::State& state, bool paint) {
     for (auto _ : state) {
         state.PauseTiming();
         clear->click();
-        input->setText(sum);
+        input->setText(pasted);
         QCoreApplication::processEvents();
         if (paint) {
             equals->click();
@@ -112,18 +97,51 @@ void EqualsOnLongSum(benchmark::State& state, bool paint) {
         }
     }
     QApplication::setCursorFlashTime(flashTime);
-    state.counters["input_chars"] = sum.size();
+    state.counters["input_chars"] = pasted.size();
 }
 
 void BM_EqualsLongSum(benchmark::State& state) {
-    EqualsOnLongSum(state, false);
+    EqualsOnPaste(state, LongSum(static_cast<int>(state.range(0))), false);
 }
 BENCHMARK(BM_EqualsLongSum)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_FirstPaintAfterLongSum(benchmark::State& state) {
-    EqualsOnLongSum(state, true);
+    EqualsOnPaste(state, LongSum(static_cast<int>(state.range(0))), true);
 }
 BENCHMARK(BM_FirstPaintAfterLongSum)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// "=" on 700 kB of flags, each a character of four code units.
+void BM_EqualsOnFlags(benchmark::State& state) {
+    EqualsOnPaste(state, QString::fromUcs4(U"\U0001F1E9\U0001F1EA").repeated(175000), false);
+}
+BENCHMARK(BM_EqualsOnFlags)->Unit(benchmark::kMillisecond);
+
+// The paint after "=" on one digit and 700,000 blanks, which the history shows as one line.
+void BM_FirstPaintAfterBlankLine(benchmark::State& state) {
+    EqualsOnPaste(state, "1" + QString(700000, u' '), true);
+}
+BENCHMARK(BM_FirstPaintAfterBlankLine)->Unit(benchmark::kMillisecond);
+
+// 1,000 appends of 700 characters with no line break to a shown history box: each extends the
+// one long line that the ones before made.
+void BM_AppendsToOneLine(benchmark::State& state) {
+    RichTextBox box;
+    box.resize(193, 267);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box)) {
+        state.SkipWithError("the box was not shown");
+        return;
+    }
+    const QString piece = LongSum(100);
+    for (auto _ : state) {
+        box.SetText(QString());
+        for (int i = 0; i < 1000; ++i) {
+            box.AppendText(piece);
+        }
+    }
+    state.counters["chars"] = box.Text().size();
+}
+BENCHMARK(BM_AppendsToOneLine)->Unit(benchmark::kMillisecond);
 
 // From constructing frmMain to its window shown on the screen, in a running application.
 void BM_WindowToShown(benchmark::State& state) {

@@ -1,80 +1,100 @@
 // Page rendering of the history box: paragraph by paragraph from the first character not yet
-// printed, so a page costs what is on it, never the text before it.
+// printed, wrapped by the box's own linear wrapping and drawn line by line, so a page costs what
+// is on it, never the text before it.
 #include "FormatRange.h"
 
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
-#include <memory>
+#include <optional>
+#include <vector>
 
+#include "LineWrapper.h"
 #include "PrintUnits.h"
 #include "RichTextBox.h"
 
 namespace {
 
-// The layout of one paragraph, or of its part from a page break on. It lives as a child of the
-// box, as the control's own layout information would, and goes with the box.
-class KeptLayout : public QObject {
+// The lines of one paragraph, or of its part from a page break on. They live as a child of the
+// box, as the control's own layout information would, and go with the box.
+class KeptLines : public QObject {
     Q_OBJECT
 
   public:
     using QObject::QObject;
 
-    qsizetype start = -1;  // index in the box's text of the layout's first character
-    std::unique_ptr<QTextLayout> layout;
+    // The box's text that they wrap, shared while they are kept: a write to the box copies it,
+    // and the lines no longer match it.
+    QString text;
+    qsizetype end = -1;    // of the part
+    qsizetype limit = -1;  // the end of the range they were wrapped for
+    QFont font;
+    qreal width = -1;
+    std::vector<WrappedLine> lines;
+    // The wrapping, with the advances it measured, for the next paragraphs in the same font,
+    // width and target.
+    QPaintDevice* target = nullptr;
+    std::optional<LineWrapper> wrapper;
 };
 
-KeptLayout& KeptLayoutOf(RichTextBox& box) {
-    auto* kept = box.findChild<KeptLayout*>(QString(), Qt::FindDirectChildrenOnly);
-    return kept != nullptr ? *kept : *new KeptLayout(&box);
+KeptLines& KeptLinesOf(RichTextBox& box) {
+    auto* kept = box.findChild<KeptLines*>(QString(), Qt::FindDirectChildrenOnly);
+    return kept != nullptr ? *kept : *new KeptLines(&box);
 }
 
 bool IsLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
 }
 
-// The line of the kept layout that starts at position, if the kept layout still shows
-// text[start, end) in this font and width.
-int KeptLineAt(const KeptLayout& kept, const QString& text, qsizetype position, qsizetype end,
-               const QFont& font, qreal width) {
-    if (!kept.layout || kept.start < 0 || position < kept.start || end > text.size() ||
-        kept.start + kept.layout->text().size() != end || kept.layout->font() != font ||
-        kept.layout->lineCount() == 0 || kept.layout->lineAt(0).width() != width ||
-        QStringView(text).sliced(kept.start, end - kept.start) != kept.layout->text()) {
-        return -1;
+// The kept line that starts at position, if the kept lines still wrap this text in this font
+// and width.
+std::vector<WrappedLine>::const_iterator KeptLineAt(const KeptLines& kept, const QString& text,
+                                                    qsizetype position, qsizetype end,
+                                                    const QFont& font, qreal width) {
+    if (kept.text.constData() != text.constData() || kept.text.size() != text.size() ||
+        kept.font != font || kept.width != width || kept.lines.empty() ||
+        position > kept.lines.back().span.start || kept.limit != end) {
+        return kept.lines.cend();
     }
-    for (int i = 0; i < kept.layout->lineCount(); ++i) {
-        const QTextLine line = kept.layout->lineAt(i);
-        if (kept.start + line.textStart() == position) {
-            return i;
-        }
-    }
-    return -1;
+    const auto line =
+        std::lower_bound(kept.lines.cbegin(), kept.lines.cend(), position,
+                         [](const WrappedLine& l, qsizetype p) { return l.span.start < p; });
+    return line != kept.lines.cend() && line->span.start == position ? line : kept.lines.cend();
 }
 
-std::unique_ptr<QTextLayout> LayOut(const QString& text, const QFont& font, QPaintDevice* target,
-                                    qreal width) {
-    auto layout = std::make_unique<QTextLayout>(text, font, target);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+// Wraps the paragraph part from position to its line break or end, in the direction its
+// paragraph's first strong character gives.
+void Keep(KeptLines& kept, const QString& text, qsizetype position, qsizetype end,
+          const QFont& font, QPaintDevice* target, qreal width) {
+    qsizetype paragraphStart = position;
+    while (paragraphStart > 0 && !IsLineBreak(text[paragraphStart - 1])) {
+        --paragraphStart;
     }
-    layout->endLayout();
-    return layout;
+    kept.end = position;
+    while (kept.end < end && !IsLineBreak(text[kept.end])) {
+        ++kept.end;
+    }
+    if (!kept.wrapper || kept.font != font || kept.width != width || kept.target != target) {
+        kept.wrapper.emplace(font, width, target, false);
+    }
+    kept.limit = end;
+    kept.text = text;
+    kept.font = font;
+    kept.width = width;
+    kept.target = target;
+    kept.lines.clear();
+    const QStringView paragraph =
+        QStringView(text).sliced(paragraphStart, kept.end - paragraphStart);
+    kept.wrapper->Wrap(
+        text, position, kept.end, FirstStrongIsRightToLeft(paragraph).value_or(false),
+        LastStrong(paragraph.first(position - paragraphStart), QChar::DirON), kept.lines);
 }
 
 }  // namespace
 
 LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
     if (range == nullptr) {
-        delete box.findChild<KeptLayout*>(QString(), Qt::FindDirectChildrenOnly);
+        delete box.findChild<KeptLines*>(QString(), Qt::FindDirectChildrenOnly);
         return 0;
     }
     const QString& text = box.Text();
@@ -101,32 +121,29 @@ LRESULT FormatRange(RichTextBox& box, bool render, const FORMATRANGE* range) {
         Dpi(*painter.device(), Qt::Horizontal) / static_cast<qreal>(Dpi(*target, Qt::Horizontal)),
         Dpi(*painter.device(), Qt::Vertical) / static_cast<qreal>(Dpi(*target, Qt::Vertical)));
     painter.setPen(Qt::black);  // the box's text has the automatic colour, black on paper
-    KeptLayout& kept = KeptLayoutOf(box);
+    KeptLines& kept = KeptLinesOf(box);
     while (position < end) {
-        qsizetype paragraphEnd = position;
-        while (paragraphEnd < end && !IsLineBreak(text[paragraphEnd])) {
-            ++paragraphEnd;
+        auto line = KeptLineAt(kept, text, position, end, font, width);
+        if (line == kept.lines.cend()) {
+            Keep(kept, text, position, end, font, target, width);
+            line = kept.lines.cbegin();
         }
-        int first = KeptLineAt(kept, text, position, paragraphEnd, font, width);
-        if (first < 0) {
-            kept.start = position;
-            kept.layout =
-                LayOut(text.sliced(position, paragraphEnd - position), font, target, width);
-            first = 0;
-        }
-        const QTextLayout& layout = *kept.layout;
-        for (int i = first; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            if (y + line.height() > bottom) {
+        for (; line != kept.lines.cend(); ++line) {
+            if (y + line->height > bottom) {
                 painter.restore();
-                return kept.start + line.textStart();
+                return line->span.start;
             }
             if (render) {
-                line.draw(&painter, QPointF(left, y - line.y()));
+                const DrawnLine drawnLine = DrawnLineText(
+                    text, kept.lines, static_cast<std::size_t>(line - kept.lines.cbegin()), width);
+                QTextLayout layout(drawnLine.text, font, target);
+                const QTextLine drawn =
+                    LayOutWrappedLine(layout, drawnLine.start, line->rightToLeft, width, false);
+                drawn.draw(&painter, QPointF(left, y));
             }
-            y += line.height();
+            y += line->height;
         }
-        position = paragraphEnd;
+        position = kept.end;
         if (position < end) {  // past the line break: CRLF, a lone CR or a lone LF
             position += text[position] == u'\r' && position + 1 < end && text[position + 1] == u'\n'
                             ? 2

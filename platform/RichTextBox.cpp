@@ -9,8 +9,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -29,6 +31,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void RichTextBox::SetText(const QString& text) {
     const QString old = Text();
+    ExpectScrollBarFor(text.size());
     text_.SetText(text);
     anchor_ = position_ = 0;
     UpdateView(true);
@@ -37,6 +40,7 @@ void RichTextBox::SetText(const QString& text) {
 
 void RichTextBox::AppendText(const QString& piece) {
     const qsizetype position = Text().size();
+    ExpectScrollBarFor(piece.size());
     text_.Append(piece);
     UpdateView(true);
     RichTextBoxAccessible::NotifyAppended(this, position, piece);
@@ -58,19 +62,14 @@ QString RichTextBox::SelectedText() const {
     return selected;
 }
 
-QTextLine RichTextBox::LayOutLine(QTextLayout& layout) const {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(WrapWidth());
-    layout.endLayout();
-    return line;
+QTextLine RichTextBox::LayOutLine(QTextLayout& layout, qsizetype index) const {
+    const DrawnLine drawn = text_.Drawn(index, viewport()->width());
+    layout.setText(drawn.text);
+    return LayOutWrappedLine(layout, drawn.start, text_.IsRightToLeft(index), WrapWidth(), true);
 }
 
 qint64 RichTextBox::LineTop(qsizetype index) const {
-    return static_cast<qint64>(index) * LineHeight() + Margin - verticalScrollBar()->value();
+    return text_.LineTop(index) + Margin - verticalScrollBar()->value();
 }
 
 qreal RichTextBox::WrapWidth() const {
@@ -78,25 +77,57 @@ qreal RichTextBox::WrapWidth() const {
 }
 
 int RichTextBox::LineHeight() const {
-    return std::max(1, QFontMetrics(ViewFont()).lineSpacing());
+    // As Qt's layout makes a line: ascent, descent and leading, rounded up.
+    const QFontMetricsF metrics(ViewFont(), viewport());
+    return std::max(1, static_cast<int>(std::ceil(metrics.ascent() + metrics.descent() +
+                                                  std::max<qreal>(0, metrics.leading()))));
+}
+
+void RichTextBox::Rewrap(qreal width) {
+    wrappedWidth_ = width;
+    wrappedFont_ = ViewFont();
+    text_.Rewrap(wrappedFont_, wrappedWidth_, viewport());
+}
+
+qreal RichTextBox::WrapWidthWith(bool scrollBar) const {
+    // The scroll bar shows or hides when the event loop next lays the view out; it takes its
+    // width from the viewport unless it is drawn over it.
+    const QScrollBar* bar = verticalScrollBar();
+    int width = viewport()->width();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+        !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar) &&
+        scrollBar != bar->isVisibleTo(this)) {
+        width += scrollBar ? -bar->sizeHint().width() : bar->sizeHint().width();
+    }
+    return std::max(0, width - 2 * Margin);
+}
+
+void RichTextBox::ExpectScrollBarFor(qsizetype written) {
+    // Far more characters than the view can show unscrolled, at two pixels a character: the
+    // write is wrapped once, at the width the scroll bar will leave, not once without it and
+    // again with it. A wrong guess costs only that second wrapping.
+    const qint64 shown = (viewport()->height() / LineHeight() + 1) * (WrapWidth() / 2 + 1);
+    if (written > 4 * shown) {
+        Rewrap(WrapWidthWith(true));
+    }
 }
 
 void RichTextBox::UpdateView(bool toEnd) {
     QScrollBar* bar = verticalScrollBar();
-    // Showing or hiding the scroll bar changes the width once more; a narrower view never has
-    // fewer lines, so this settles.
+    if (ViewFont() != wrappedFont_) {
+        Rewrap(WrapWidth());
+    }
+    // Wrapped at the width the view has once the scroll bar shows or hides as the text needs;
+    // a narrower view never has fewer lines, so this settles.
     for (;;) {
-        if (WrapWidth() != wrappedWidth_ || ViewFont() != wrappedFont_) {
-            wrappedWidth_ = WrapWidth();
-            wrappedFont_ = ViewFont();
-            text_.Rewrap(wrappedFont_, wrappedWidth_);
-        }
-        const qint64 height = 2 * Margin + static_cast<qint64>(text_.LineCount()) * LineHeight();
-        bar->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewport()->height(), 0,
-                                                             std::numeric_limits<int>::max())));
-        if (WrapWidth() == wrappedWidth_) {
+        const qint64 height = 2 * Margin + text_.Height();
+        const qreal width = WrapWidthWith(height > viewport()->height());
+        if (width == wrappedWidth_) {
+            bar->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewport()->height(), 0,
+                                                                 std::numeric_limits<int>::max())));
             break;
         }
+        Rewrap(width);
     }
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(LineHeight());
@@ -109,28 +140,29 @@ void RichTextBox::UpdateView(bool toEnd) {
 void RichTextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
-    const int lineHeight = LineHeight();
     const qint64 top = verticalScrollBar()->value() - Margin;
-    const qsizetype first = std::max<qint64>(0, (top + event->rect().top()) / lineHeight);
-    const qsizetype last =
-        std::min<qint64>(text_.LineCount() - 1, (top + event->rect().bottom()) / lineHeight);
+    const qsizetype first = text_.LineAtY(top + event->rect().top());
+    const qsizetype last = text_.LineAtY(top + event->rect().bottom());
     const qsizetype selectionStart = std::min(anchor_, position_);
     const qsizetype selectionEnd = std::max(anchor_, position_);
     for (qsizetype i = first; i <= last; ++i) {
         const LineSpan span = text_.Line(i);
-        QTextLayout layout(text_.LineText(i).toString(), ViewFont(), viewport());
-        LayOutLine(layout);
+        QTextLayout layout(QString(), ViewFont(), viewport());
+        const QTextLine line = LayOutLine(layout, i);
         QList<QTextLayout::FormatRange> selection;
         if (selectionStart < span.end && selectionEnd > span.start) {
             QTextLayout::FormatRange range;
-            range.start = static_cast<int>(std::max(selectionStart, span.start) - span.start);
-            range.length =
-                static_cast<int>(std::min(selectionEnd, span.end) - span.start) - range.start;
+            range.start = static_cast<int>(std::max(selectionStart, span.start) - span.start) +
+                          line.textStart();
+            range.length = static_cast<int>(std::min(selectionEnd, span.end) - span.start) +
+                           line.textStart() - range.start;
             range.format.setBackground(palette().brush(QPalette::Highlight));
             range.format.setForeground(palette().brush(QPalette::HighlightedText));
             selection << range;
         }
-        layout.draw(&painter, QPointF(Margin, static_cast<qreal>(LineTop(i))), selection);
+        const QPointF origin(Margin, static_cast<qreal>(LineTop(i)));
+        layout.draw(&painter, origin, selection,
+                    QRectF(QPointF(0, origin.y()), QSizeF(viewport()->width(), LineHeight(i))));
     }
     if (caretShown_) {
         // Inverted, so that it shows on the selection as on the text.
@@ -155,39 +187,32 @@ void RichTextBox::changeEvent(QEvent* event) {
     }
 }
 
-qsizetype RichTextBox::PositionAt(QPoint point) const {
-    const qint64 y = point.y() + verticalScrollBar()->value() - Margin;
-    if (y < 0) {
-        return 0;
-    }
-    const qsizetype index = std::min<qint64>(y / LineHeight(), text_.LineCount() - 1);
-    QTextLayout layout(text_.LineText(index).toString(), ViewFont(), viewport());
-    const QTextLine line = LayOutLine(layout);
-    return text_.Line(index).start + line.xToCursor(point.x() - Margin);
-}
-
 QRect RichTextBox::CharacterRect(qsizetype position) const {
     const qsizetype index = text_.LineOf(position);
     const LineSpan span = text_.Line(index);
-    QTextLayout layout(text_.LineText(index).toString(), ViewFont(), viewport());
-    const QTextLine line = LayOutLine(layout);
+    QTextLayout layout(QString(), ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout, index);
+    // Past the drawn part of a long run of blanks, a character stands at its end.
     const int offset =
-        static_cast<int>(std::clamp(position - span.start, qsizetype{0}, span.end - span.start));
-    const qreal left = line.cursorToX(offset);
-    const qreal right = offset < span.end - span.start ? line.cursorToX(offset + 1) : left + 1;
+        static_cast<int>(std::clamp<qsizetype>(position - span.start, 0, line.textLength()));
+    const qreal left = line.cursorToX(line.textStart() + offset);
+    const qreal right =
+        offset < line.textLength() ? line.cursorToX(line.textStart() + offset + 1) : left + 1;
     const qreal top = static_cast<qreal>(LineTop(index));
     return QRectF(QPointF(Margin + std::min(left, right), top),
-                  QPointF(Margin + std::max(left, right), top + LineHeight()))
+                  QPointF(Margin + std::max(left, right), top + LineHeight(index)))
         .toAlignedRect();
 }
 
 void RichTextBox::EnsureVisible(qsizetype position) {
     QScrollBar* bar = verticalScrollBar();
-    const qint64 top = LineTop(text_.LineOf(position));
+    const qsizetype index = text_.LineOf(position);
+    const qint64 top = LineTop(index);
+    const qint64 bottom = top + LineHeight(index);
     if (top < 0) {
         bar->setValue(static_cast<int>(bar->value() + top));
-    } else if (top + LineHeight() > viewport()->height()) {
-        bar->setValue(static_cast<int>(bar->value() + top + LineHeight() - viewport()->height()));
+    } else if (bottom > viewport()->height()) {
+        bar->setValue(static_cast<int>(bar->value() + bottom - viewport()->height()));
     }
 }
 

@@ -74,12 +74,24 @@ class RichTextBox : public QAbstractScrollArea {
     // Brings the lines and the scroll bar up to date with the view's font and width; toEnd
     // scrolls to the last line.
     void UpdateView(bool toEnd);
+    // Wraps the text anew in the view's font at width.
+    void Rewrap(qreal width);
+    // Before a write of this many characters: wraps at the width the scroll bar leaves when the
+    // write will surely need it.
+    void ExpectScrollBarFor(qsizetype written);
+    // The width to wrap at once the scroll bar is shown, or hidden.
+    qreal WrapWidthWith(bool scrollBar) const;
     qreal WrapWidth() const;
     // The font the view lays its text out in: the box's font, zoomed by the user.
     QFont ViewFont() const;
+    // The height of a line of the view's font alone, and of shown line index, which a
+    // character of a taller fallback font makes taller.
     int LineHeight() const;
-    // Lays shown line index out in layout, which holds its text; returns its one line.
-    QTextLine LayOutLine(QTextLayout& layout) const;
+    int LineHeight(qsizetype index) const { return text_.LineHeight(index); }
+    // Lays shown line index out in layout, which it gives the line's text with the lines around
+    // it in its paragraph; returns its line, whose textStart() is where the line's own text
+    // begins.
+    QTextLine LayOutLine(QTextLayout& layout, qsizetype index) const;
     // The top of shown line index in the viewport.
     qint64 LineTop(qsizetype index) const;
     void Copy() const;
@@ -97,11 +109,14 @@ class RichTextBox : public QAbstractScrollArea {
     qsizetype EndOfLine(qsizetype position) const;
     qsizetype LineBelow(qsizetype position, qsizetype lines);
     // The geometry the keyboard and the mouse need beyond the view's own.
-    std::unique_ptr<QTextLayout> LaidOutLine(qsizetype index) const;
+    // The shown line at a y of the viewport, the nearest one above or below the text.
     qsizetype LineAt(qint64 y) const;
-    qsizetype PositionOnLine(qsizetype index, qreal x) const;
+    // The position on shown line index at an x of the viewport: the caret's nearest place, or
+    // the character under it.
+    qsizetype PositionOnLine(
+        qsizetype index, qreal x,
+        QTextLine::CursorPosition hit = QTextLine::CursorBetweenCharacters) const;
     qreal CaretX() const;
-    qsizetype PositionAtPoint(QPoint point) const;
     qsizetype CharacterAt(QPoint point) const;
     bool OnSelection(QPoint point) const;
     LineSpan UnitAt(QPoint point, Unit unit) const;

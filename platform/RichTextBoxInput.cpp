@@ -72,39 +72,27 @@ QFont RichTextBox::ViewFont() const {
 
 // Geometry
 
-std::unique_ptr<QTextLayout> RichTextBox::LaidOutLine(qsizetype index) const {
-    const LineSpan span = Line(index);
-    auto layout = std::make_unique<QTextLayout>(Text().sliced(span.start, span.end - span.start),
-                                                ViewFont(), viewport());
-    LayOutLine(*layout);
-    return layout;
-}
-
 qsizetype RichTextBox::LineAt(qint64 y) const {
-    qsizetype low = 0;
-    qsizetype high = LineCount() - 1;
-    while (low < high) {
-        const qsizetype middle = low + (high - low + 1) / 2;
-        if (LineTop(middle) <= y) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return low;
+    return text_.LineAtY(y + verticalScrollBar()->value() - Margin);
 }
 
-qsizetype RichTextBox::PositionOnLine(qsizetype index, qreal x) const {
+qsizetype RichTextBox::PositionOnLine(qsizetype index, qreal x,
+                                      QTextLine::CursorPosition hit) const {
     const LineSpan span = Line(index);
-    const qsizetype position = span.start + LaidOutLine(index)->lineAt(0).xToCursor(x - Margin);
+    QTextLayout layout(QString(), ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout, index);
+    const qsizetype offset = line.xToCursor(x - Margin, hit) - line.textStart();
+    return span.start + std::clamp<qsizetype>(offset, 0, span.end - span.start);
+}
+
+qsizetype RichTextBox::PositionAt(QPoint point) const {
+    const qsizetype index = LineAt(point.y());
+    const LineSpan span = Line(index);
+    const qsizetype position = PositionOnLine(index, point.x());
     // Past the end of a line that wraps, the caret stays on the line, before its last character.
     const bool wraps = index + 1 < LineCount() && Line(index + 1).start == span.end;
     return wraps && position == span.end && position > span.start ? PreviousPosition(position)
                                                                   : position;
-}
-
-qsizetype RichTextBox::PositionAtPoint(QPoint point) const {
-    return PositionOnLine(LineAt(point.y()), point.x());
 }
 
 // The character under the point, hit on the character rather than between two; -1 on an empty
@@ -115,8 +103,7 @@ qsizetype RichTextBox::CharacterAt(QPoint point) const {
     if (span.start == span.end) {
         return -1;
     }
-    const qsizetype character = span.start + LaidOutLine(index)->lineAt(0).xToCursor(
-                                                 point.x() - Margin, QTextLine::CursorOnCharacter);
+    const qsizetype character = PositionOnLine(index, point.x(), QTextLine::CursorOnCharacter);
     return character < span.end ? character : PreviousPosition(span.end);
 }
 
@@ -136,7 +123,7 @@ LineSpan RichTextBox::UnitAt(QPoint point, Unit unit) const {
                 index + 1 < LineCount() ? Line(index + 1).start : Line(index).end};
     }
     if (unit == Unit::Character) {
-        const qsizetype position = PositionAtPoint(point);
+        const qsizetype position = PositionAt(point);
         return {position, position};
     }
     const qsizetype character = CharacterAt(point);
@@ -163,8 +150,10 @@ LineSpan RichTextBox::UnitAt(QPoint point, Unit unit) const {
 
 qreal RichTextBox::CaretX() const {
     const qsizetype index = LineOf(position_);
+    QTextLayout layout(QString(), ViewFont(), viewport());
+    const QTextLine line = LayOutLine(layout, index);
     return Margin +
-           LaidOutLine(index)->lineAt(0).cursorToX(static_cast<int>(position_ - Line(index).start));
+           line.cursorToX(line.textStart() + static_cast<int>(position_ - Line(index).start));
 }
 
 QRect RichTextBox::CaretRect() const {
@@ -565,7 +554,7 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
     if (mightDrag_) {
         // A click on the selection that dragged nothing places the caret.
         mightDrag_ = false;
-        const qsizetype position = PositionAtPoint(event->position().toPoint());
+        const qsizetype position = PositionAt(event->position().toPoint());
         SetSelection(position, position);
     }
     SetPrimarySelection();

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
-WrappedText::WrappedText() : paragraphs_{{0, 0, 0}}, wrapper_(font_, width_) {
+WrappedText::WrappedText()
+    : paragraphs_{{0, 0, 0, false, false}}, wrapper_(QFont(), 0, nullptr, true) {
     WrapFrom(0);
 }
 
 void WrappedText::SetText(const QString& text) {
     text_ = text;
-    paragraphs_ = {{0, 0, 0}};
+    paragraphs_ = {{0, 0, 0, false, false}};
     SplitFrom(0);
     lines_.clear();
     WrapFrom(0);
@@ -29,18 +30,28 @@ void WrappedText::Append(const QString& piece) {
         paragraphs_[last].start = from;
     }
     SplitFrom(from);
-    const bool lastChanged =
-        paragraphs_[last].start != before.start || paragraphs_[last].end != before.end;
-    if (lastChanged) {
-        lines_.resize(before.firstLine);
+    Paragraph& extended = paragraphs_[last];
+    if (extended.start == before.start && extended.end == before.end) {
+        WrapFrom(last + 1);
+        return;
     }
-    WrapFrom(lastChanged ? last : last + 1);
+    FindDirection(extended, before.end);
+    if (extended.start != before.start || extended.rightToLeft != before.rightToLeft) {
+        lines_.resize(before.firstLine);
+        WrapFrom(last);
+        return;
+    }
+    // The lines before the paragraph's last stay as they are: text after a line's end that
+    // did not fit on it does not fit either when more follows.
+    const WrappedLine resumed = lines_.back();
+    lines_.pop_back();
+    wrapper_.Wrap(text_, resumed.span.start, extended.end, extended.rightToLeft,
+                  resumed.strongBefore, lines_);
+    WrapFrom(last + 1);
 }
 
-void WrappedText::Rewrap(const QFont& font, qreal width) {
-    font_ = font;
-    width_ = width;
-    wrapper_ = LineWrapper(font_, width_);
+void WrappedText::Rewrap(const QFont& font, qreal width, QPaintDevice* device) {
+    wrapper_ = LineWrapper(font, width, device, true);
     lines_.clear();
     WrapFrom(0);
 }
@@ -53,7 +64,14 @@ QStringView WrappedText::LineText(qsizetype index) const {
 qsizetype WrappedText::LineOf(qsizetype position) const {
     const auto after =
         std::upper_bound(lines_.begin(), lines_.end(), position,
-                         [](qsizetype p, const LineSpan& line) { return p < line.start; });
+                         [](qsizetype p, const WrappedLine& line) { return p < line.span.start; });
+    return std::max<qsizetype>(0, after - lines_.begin() - 1);
+}
+
+qsizetype WrappedText::LineAtY(qint64 y) const {
+    const auto after =
+        std::upper_bound(lines_.begin(), lines_.end(), y,
+                         [](qint64 top, const WrappedLine& line) { return top < line.top; });
     return std::max<qsizetype>(0, after - lines_.begin() - 1);
 }
 
@@ -67,14 +85,29 @@ void WrappedText::SplitFrom(qsizetype from) {
         if (c == u'\r' && i + 1 < text_.size() && text_[i + 1] == u'\n') {
             ++i;
         }
-        paragraphs_.push_back({i + 1, i + 1, 0});
+        paragraphs_.push_back({i + 1, i + 1, 0, false, false});
     }
     paragraphs_.back().end = text_.size();
 }
 
+void WrappedText::FindDirection(Paragraph& paragraph, qsizetype from) {
+    if (paragraph.directionKnown) {
+        return;
+    }
+    from = std::max(from, paragraph.start);
+    if (const auto rightToLeft =
+            FirstStrongIsRightToLeft(QStringView(text_).sliced(from, paragraph.end - from))) {
+        paragraph.rightToLeft = *rightToLeft;
+        paragraph.directionKnown = true;
+    }
+}
+
 void WrappedText::WrapFrom(std::size_t first) {
     for (std::size_t p = first; p < paragraphs_.size(); ++p) {
-        paragraphs_[p].firstLine = lines_.size();
-        wrapper_.Wrap(text_, paragraphs_[p].start, paragraphs_[p].end, lines_);
+        Paragraph& paragraph = paragraphs_[p];
+        FindDirection(paragraph, paragraph.start);
+        paragraph.firstLine = lines_.size();
+        wrapper_.Wrap(text_, paragraph.start, paragraph.end, paragraph.rightToLeft, QChar::DirON,
+                      lines_);
     }
 }

@@ -1,5 +1,6 @@
 // Shared helpers of the main window tests: a started window on an ordinary day, its controls
-// found by name, the keypad's texts, the history's entries as the window writes them, and clicks
+// found by name, the keypad's texts, the history's entries as the window writes them, a long
+// pasted sum, and clicks
 // and keys as a user makes them, sent at once or left waiting.
 #pragma once
 
@@ -78,6 +79,20 @@ inline QString HistoryEntry(const QString& input, const QString& result) {
 }
 
 // What "GT" appends for a running total: a lone CR before it, no line break after the asterisks.
+// A sum of terms six-digit numbers, 100000+100001+..., seven characters a term, as a user
+// pastes it.
+inline QString LongSum(int terms) {
+    QString sum;
+    sum.reserve(terms * 7);
+    for (int i = 0; i < terms; ++i) {
+        if (i > 0) {
+            sum += u'+';
+        }
+        sum += QString::number(100000 + i);
+    }
+    return sum;
+}
+
 inline QString GrandTotalEntry(const QString& total) {
     return "\r" + total + " GT\r\n" + HistoryStars;
 }

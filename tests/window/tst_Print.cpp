@@ -65,6 +65,7 @@ class PrintTest : public QObject {
     void historyThatIsPrinted();
     void onePageHistory();
     void pagesGiveTheWholeHistoryOnce();
+    void longEntryArrivesWhole();
     void lastCharacterEndsAPage();
     void renderingThatTakesNothingEndsTheJob_data();
     void renderingThatTakesNothingEndsTheJob();
@@ -220,6 +221,25 @@ void PrintTest::pagesGiveTheWholeHistoryOnce() {
         }
     }
     QCOMPARE(History(*w), history);
+}
+
+// A pasted sum of 100,000 terms, one line of 700 kB, is printed whole and in order on its pages.
+void PrintTest::longEntryArrivesWhole() {
+    auto w = Window();
+    const QString entry = HistoryEntry(LongSum(100000), "5.00");
+    Find<RichTextBox>(*w, "list1")->SetText(entry);
+    Click(*w, "Command1");
+
+    const int pages = PdfPageCount(Pdf());
+    QVERIFY2(pages > 100, qPrintable(QString::number(pages)));
+    QString printed = PdfPageLines(Pdf(), 1).mid(2).join(QString());
+    for (int page = 2; page <= pages; ++page) {
+        printed += PdfPageLines(Pdf(), page).join(QString());
+    }
+    QString expected = entry;
+    expected.remove(QRegularExpression("\\s"));
+    printed.remove(u' ');
+    QCOMPARE(printed, expected);
 }
 
 void PrintTest::lastCharacterEndsAPage() {

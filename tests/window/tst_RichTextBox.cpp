@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "RichTextBox.h"
+#include "ShownHistoryBox.h"
 
 namespace {
 
@@ -42,24 +43,6 @@ static_assert(WritableAround<QTextEdit>, "the check sees the text widget's own w
 static_assert(!WritableAround<RichTextBox>, "SetText and AppendText are the only ways in");
 
 const QString Sum = QString("1+").repeated(10000) + "1";
-
-QFont BoxFont() {
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(9.75);
-    return font;
-}
-
-// A box of the history's size, shown.
-std::unique_ptr<RichTextBox> ShownBox() {
-    auto box = std::make_unique<RichTextBox>();
-    box->setFont(BoxFont());
-    box->resize(193, 267);
-    box->show();
-    if (!QTest::qWaitForWindowExposed(box.get())) {
-        qWarning("the box was not shown");
-    }
-    return box;
-}
 
 }  // namespace
 
@@ -99,7 +82,8 @@ class RichTextBoxTest : public QObject {
     }
 
     // Random writes into a narrow box, where appending extends wrapped lines, completes a CRLF
-    // split over two writes and starts new lines: the view matches replacing the whole text.
+    // split over two writes, starts new lines, decides a paragraph's direction late and joins
+    // letters across a line's start: the view matches replacing the whole text.
     void randomAppendsWrapAsReplacing_data() {
         QTest::addColumn<uint>("seed");
         for (uint seed : {1u, 2u, 3u, 4u, 5u}) {
@@ -119,7 +103,10 @@ class RichTextBoxTest : public QObject {
                                "Sqr(16) ",
                                "\u00e9\u0301",
                                QString::fromUcs4(U"\U0001F600"),
-                               "\t"};
+                               "\t",
+                               QString::fromUtf8("שלום "),
+                               QString::fromUtf8("مرحبا"),
+                               QString(700, u' ')};
         QRandomGenerator random(seed);
         RichTextBox appended;
         RichTextBox replaced;
@@ -135,6 +122,22 @@ class RichTextBoxTest : public QObject {
         }
         QCOMPARE(appended.Text(), replaced.Text());
         QVERIFY(appended.ShownLines().size() > 100);
+    }
+
+    // A view too narrow for any character still shows all of the text, a cluster a line.
+    void viewWithoutRoom_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sum") << QString("12+34");
+        QTest::newRow("marks and flags")
+            << QString::fromUcs4(U"e\u0301\U0001F1E9\U0001F1EA\u200B\u200B");
+        QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم");
+    }
+    void viewWithoutRoom() {
+        QFETCH(QString, text);
+        auto box = ShownBox(2);
+        box->SetText(text);
+        QVERIFY(box->LineCount() >= 2);
+        QCOMPARE(box->ShownLines().join(QString()), text);
     }
 
     void replaceAndEmpty() {
