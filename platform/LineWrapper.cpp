@@ -13,7 +13,7 @@ namespace {
 
 // Lines a window is first estimated to hold; more make the windows fewer, and the quadratic
 // cost of Qt's layout within a window of one unbroken word larger.
-constexpr qreal LinesPerWindow = 4;
+constexpr qreal LinesPerWindow = 8;
 // Clusters past the estimate searched for a break opportunity to end the window at.
 constexpr qsizetype BreakLookahead = 32;
 // Code units before a window's end that a kept line must end by, when the window ends inside a
