@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RichTextBox.h"
+#include "ShownHistoryBox.h"
 #include "WindowTestSupport.h"
 
 namespace {
@@ -142,25 +143,6 @@ Range Neighbour(const std::vector<Range>& units, Range unit, Side side, int size
         }
     }
     return {size, size};
-}
-
-QFont BoxFont() {
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(9.75);
-    return font;
-}
-
-// A box of the history's size, shown.
-std::unique_ptr<RichTextBox> ShownBox(const QString& text) {
-    auto box = std::make_unique<RichTextBox>();
-    box->setFont(BoxFont());
-    box->resize(193, 267);
-    box->SetText(text);
-    box->show();
-    if (!QTest::qWaitForWindowExposed(box.get())) {
-        qWarning("the box was not shown");
-    }
-    return box;
 }
 
 // What an event told, copied from it as it passed.

@@ -18,32 +18,9 @@
 #include <QVBoxLayout>
 
 #include "RichTextBox.h"
+#include "ShownHistoryBox.h"
 
 namespace {
-
-QFont BoxFont() {
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(9.75);
-    return font;
-}
-
-const QSize BoxSize(193, 267);
-
-void Show(QWidget* widget) {
-    widget->setFont(BoxFont());
-    widget->resize(BoxSize);
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget)) {
-        qWarning("the window was not shown");
-    }
-}
-
-std::unique_ptr<RichTextBox> ShownBox(const QString& text) {
-    auto box = std::make_unique<RichTextBox>();
-    Show(box.get());
-    box->SetText(text);
-    return box;
-}
 
 // The text edit the box replaced: read-only, selectable by mouse and keyboard. Its lines stand
 // as far apart as the box's, so that a page holds as many lines in both.
@@ -51,7 +28,7 @@ std::unique_ptr<QTextEdit> ShownOracle(const QString& text, const RichTextBox& b
     auto edit = std::make_unique<QTextEdit>();
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Show(edit.get());
+    ShowAsTheBox(edit.get());
     edit->setPlainText(text);
     QTextCursor all(edit->document());
     all.select(QTextCursor::Document);
@@ -294,7 +271,7 @@ class RichTextBoxInputTest : public QObject {
         layout->addWidget(input);
         layout->addWidget(box);
         box->setFont(BoxFont());
-        window.resize(BoxSize + QSize(0, 40));
+        window.resize(193, 267 + 40);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         box->SetText("12+3\r\n=\r\n15\r\n");
