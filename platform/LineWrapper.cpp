@@ -19,6 +19,25 @@ constexpr qsizetype BreakLookahead = 32;
 // Code units before a window's end that a kept line must end by, when the window ends inside a
 // word: a break opportunity depends on a few characters after it.
 constexpr qsizetype EndGuard = 8;
+// The share of the width that a line of plain ASCII, measured by its characters' own advances,
+// may fill and still surely fit as drawn: kerning moves a pair by far less than a character.
+constexpr qreal SureFit = 0.9;
+
+// The distance between Qt's tab stops in font on device: where the character after a tab at a
+// line's start stands.
+qreal TabStop(const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(QStringLiteral("\tx"), font, device);
+    layout.setTextOption(LineOption(false));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return std::max<qreal>(1, line.cursorToX(1));
+}
+
+// Printable ASCII and tabs, which the font itself draws one character a cluster.
+bool IsPlainAscii(QChar c) {
+    return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || c == u'\t';
+}
 
 // A mark of no width with a strong character's class, or nothing.
 QString Mark(QChar::Direction strong) {
@@ -78,6 +97,12 @@ std::optional<bool> FirstStrongIsRightToLeft(QStringView text) {
         }
     }
     return std::nullopt;
+}
+
+int FontLineHeight(const QFontMetricsF& metrics, bool withLeading) {
+    // As Qt's layout makes a line: ascent, descent and leading, rounded up.
+    return static_cast<int>(std::ceil(metrics.ascent() + metrics.descent() +
+                                      (withLeading ? std::max<qreal>(0, metrics.leading()) : 0)));
 }
 
 bool IsHangingBlank(QChar c) {
@@ -185,15 +210,16 @@ LineWrapper::LineWrapper(const QFont& font, qreal width, QPaintDevice* device, b
       metrics_(font, device),
       width_(width),
       device_(device),
-      withLeading_(withLeading) {
+      withLeading_(withLeading),
+      lineHeight_(FontLineHeight(metrics_, withLeading)),
+      tabStop_(TabStop(font, device)) {
     asciiAdvances_.fill(-1);
 }
 
 qreal LineWrapper::Advance(QStringView cluster, qreal x) {
     if (cluster.size() == 1 && cluster[0].unicode() < asciiAdvances_.size()) {
         if (cluster[0] == u'\t') {
-            const qreal stop = LineOption(false).tabStopDistance();
-            return stop - std::fmod(x, stop);
+            return tabStop_ - std::fmod(x, tabStop_);
         }
         qreal& advance = asciiAdvances_[cluster[0].unicode()];
         if (advance < 0) {
@@ -213,6 +239,19 @@ void LineWrapper::Wrap(const QString& text, qsizetype start, qsizetype end, bool
                        QChar::Direction strongBefore, std::vector<WrappedLine>& lines) {
     const QStringView paragraph = QStringView(text).sliced(start, end - start);
     const qsizetype size = paragraph.size();
+    // Most history lines are short plain ASCII, well inside the width: one line, as Qt would lay
+    // it out, without laying it out.
+    if (!rightToLeft && std::all_of(paragraph.begin(), paragraph.end(), IsPlainAscii)) {
+        qreal x = 0;
+        for (qsizetype i = 0; i < size && x <= width_ * SureFit; ++i) {
+            x += Advance(paragraph.sliced(i, 1), x);
+        }
+        if (x <= width_ * SureFit) {
+            const qint64 top = lines.empty() ? 0 : lines.back().top + lines.back().height;
+            lines.push_back({{start, end}, top, lineHeight_, false, strongBefore});
+            return;
+        }
+    }
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
     // In ASCII every character is a cluster of its own, which spares finding the clusters.
     const bool ascii =

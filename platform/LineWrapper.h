@@ -47,6 +47,10 @@ std::optional<bool> FirstStrongIsRightToLeft(QStringView text);
 // The class of the last strong character of text, or before when it has none.
 QChar::Direction LastStrong(QStringView text, QChar::Direction before);
 
+// The height of a line of the font alone, as Qt's layout makes it; with the font's leading, as
+// a text view's lines have it.
+int FontLineHeight(const QFontMetricsF& metrics, bool withLeading);
+
 // A blank that hangs past the end of a line (a non-breaking space is no such blank).
 bool IsHangingBlank(QChar c);
 
@@ -92,6 +96,8 @@ class LineWrapper {
     qreal width_;
     QPaintDevice* device_;
     bool withLeading_;
+    int lineHeight_;                        // of a line of the font alone
+    qreal tabStop_;                         // the distance between tab stops
     std::array<qreal, 128> asciiAdvances_;  // negative until measured
     QHash<QString, qreal> otherAdvances_;
 };

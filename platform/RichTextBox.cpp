@@ -77,10 +77,7 @@ qreal RichTextBox::WrapWidth() const {
 }
 
 int RichTextBox::LineHeight() const {
-    // As Qt's layout makes a line: ascent, descent and leading, rounded up.
-    const QFontMetricsF metrics(ViewFont(), viewport());
-    return std::max(1, static_cast<int>(std::ceil(metrics.ascent() + metrics.descent() +
-                                                  std::max<qreal>(0, metrics.leading()))));
+    return std::max(1, FontLineHeight(QFontMetricsF(ViewFont(), viewport()), true));
 }
 
 void RichTextBox::Rewrap(qreal width) {

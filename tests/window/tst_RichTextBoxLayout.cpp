@@ -178,6 +178,37 @@ class RichTextBoxLayoutTest : public QObject {
         }
     }
 
+    // A short line of plain ASCII, the history's usual line, breaks as Qt breaks it at every width
+    // around its own, kerning and tab stops included, whether it fits or not.
+    void shortPlainLinesAsQtLaysThem_data() {
+        QTest::addColumn<QString>("line");
+        for (const char* line : {"12+34", "46.00", "****************", "WAWAVATAWAVA AVAWA",
+                                 "12\t+\t34", "Sqr(16) + 1/x = 4.25", "1 GT", "   =   "}) {
+            QTest::newRow(line) << QString(line);
+        }
+    }
+    void shortPlainLinesAsQtLaysThem() {
+        QFETCH(QString, line);
+        auto box = ShownBox(line);
+        QApplication::processEvents();  // the scroll bar shows or hides
+        const QFontMetricsF metrics(BoxFont(), box->viewport());
+        const int natural = static_cast<int>(metrics.horizontalAdvance(line));
+        const int frame = box->width() - box->viewport()->width();
+        for (int wrapWidth = std::max(1, natural * 3 / 4); wrapWidth <= natural * 5 / 4 + 90;
+             ++wrapWidth) {
+            box->resize(wrapWidth + 2 * Margin + frame, box->height());
+            QTextLayout layout(line, BoxFont(), box->viewport());
+            const QList<QtLine> expected = QtLines(layout, wrapWidth);
+            const QString at = QString("width %1").arg(wrapWidth);
+            QVERIFY2(box->LineCount() == expected.size(), qPrintable(at));
+            for (int i = 0; i < expected.size(); ++i) {
+                QVERIFY2(box->Line(i).start == expected[i].start &&
+                             box->Line(i).end == expected[i].start + expected[i].length,
+                         qPrintable(at));
+            }
+        }
+    }
+
     // A pasted tab-separated row wraps at Qt's tab stops, and nothing is drawn past the margin.
     void tabRowStaysInsideTheBox() {
         auto box = ShownBox(193);
