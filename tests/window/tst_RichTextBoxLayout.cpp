@@ -162,12 +162,14 @@ class RichTextBoxLayoutTest : public QObject {
                     for (int y = std::max(0, top);
                          y < std::min<int>(drawn.height(), top + line.height()); ++y) {
                         for (int x = 0; x < drawn.width(); ++x) {
-                            QVERIFY2(drawn.pixel(x, y) == expectedImage.pixel(x, y),
-                                     qPrintable(QString("%1: line %2 at %3,%4")
-                                                    .arg(where)
-                                                    .arg(i)
-                                                    .arg(x)
-                                                    .arg(y)));
+                            // The message is made only for a pixel that differs.
+                            if (drawn.pixel(x, y) != expectedImage.pixel(x, y)) {
+                                QFAIL(qPrintable(QString("%1: line %2 at %3,%4")
+                                                     .arg(where)
+                                                     .arg(i)
+                                                     .arg(x)
+                                                     .arg(y)));
+                            }
                         }
                     }
                 }
