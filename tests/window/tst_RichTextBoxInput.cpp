@@ -60,9 +60,9 @@ bool WrapAlike(const RichTextBox& box, QTextEdit& edit) {
 }
 
 // "Shift+Right*3 Home": keys as the key-sequence names them, each repeated as many times.
-QList<QKeyCombination> Keys(const QString& spec) {
+QList<QKeyCombination> Keys(const QString& written) {
     QList<QKeyCombination> keys;
-    for (const QString& token : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& token : written.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList parts = token.split(u'*');
         const QKeySequence sequence = QKeySequence::fromString(parts[0]);
         Q_ASSERT(sequence.count() == 1);
