@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          fonts-dejavu-core fonts-liberation2 poppler-utils libcups2-dev cups printer-driver-cups-pdf)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev
+          clang libclang-rt-14-dev fonts-dejavu-core fonts-liberation2 poppler-utils libcups2-dev cups
+          printer-driver-cups-pdf)
 
 install_packages() {
     local missing=()
