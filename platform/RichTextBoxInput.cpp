@@ -41,19 +41,6 @@ bool IsWordCharacter(QChar c) {
     return !c.isSpace() && !IsWordSeparator(c);
 }
 
-// The direction of the paragraph around position: that of its first strong character.
-bool IsRightToLeftAt(const QString& text, qsizetype position) {
-    qsizetype start = position;
-    while (start > 0 && !IsLineBreak(text[start - 1])) {
-        --start;
-    }
-    qsizetype end = position;
-    while (end < text.size() && !IsLineBreak(text[end])) {
-        ++end;
-    }
-    return QStringView(text).sliced(start, end - start).isRightToLeft();
-}
-
 // The steps of the autoscroll come faster the farther the pointer is past the edge.
 int AutoScrollInterval(int distance) {
     const int far = std::max(distance, 7);
@@ -315,7 +302,7 @@ std::optional<qsizetype> RichTextBox::KeyMove(QKeyEvent* event) {
     Move move = binding->move;
     const bool extend = binding->extend;
     // In a right-to-left paragraph the arrows go the other way through the text.
-    if (IsRightToLeftAt(Text(), position_)) {
+    if (text_.IsRightToLeft(LineOf(position_))) {
         constexpr std::array<std::pair<Move, Move>, 4> Mirrored{
             {{Move::Left, Move::Right},
              {Move::Right, Move::Left},
